@@ -3,6 +3,7 @@
 #include "engine/base/math.h"
 
 #include <cstdint>
+#include <iterator>
 
 namespace dustmark {
 
