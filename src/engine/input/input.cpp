@@ -1,0 +1,121 @@
+#include "engine/input/input.h"
+
+#include "engine/scene/world.h"
+
+namespace dustmark {
+namespace {
+
+struct Screen {
+    Vec2 size{540, 960};
+};
+
+bool holds(const std::vector<std::string>& keys, std::string_view key) {
+    return std::ranges::find(keys, key) != keys.end();
+}
+
+} // namespace
+
+Input& input() {
+    return perLaunch<Input>();
+}
+
+Vec2 screenSize() {
+    return perLaunch<Screen>().size;
+}
+
+void setScreenSize(Vec2 size) {
+    perLaunch<Screen>().size = glm::max(size, Vec2{1.f});
+}
+
+Input::Input() {
+    world().onPhase(Phase::Input, [this] { advance(); });
+}
+
+bool Input::pointerDown() const {
+    return std::ranges::any_of(_touches, [](const Touch& touch) { return touch.phase != Touch::Phase::Ended; });
+}
+
+bool Input::keyPressed(std::string_view key) const {
+    return holds(_pressedKeys, key);
+}
+
+bool Input::keyHeld(std::string_view key) const {
+    return holds(_heldKeys, key);
+}
+
+void Input::press(int finger, Vec2 viewport) {
+    _reports.push_back({Report::Kind::Press, finger, viewport});
+}
+
+void Input::move(int finger, Vec2 viewport) {
+    _reports.push_back({Report::Kind::Move, finger, viewport});
+}
+
+void Input::release(int finger) {
+    _reports.push_back({Report::Kind::Release, finger});
+}
+
+void Input::pressKey(std::string key) {
+    _reports.push_back({.kind = Report::Kind::KeyDown, .text = std::move(key)});
+}
+
+void Input::releaseKey(std::string key) {
+    _reports.push_back({.kind = Report::Kind::KeyUp, .text = std::move(key)});
+}
+
+void Input::type(std::string text) {
+    _reports.push_back({.kind = Report::Kind::Text, .text = std::move(text)});
+}
+
+void Input::advance() {
+    _wasDown = pointerDown();
+    _pressedKeys.clear();
+    _typedText.clear();
+    std::erase_if(_touches, [](const Touch& touch) { return touch.phase == Touch::Phase::Ended; });
+    for (Touch& touch : _touches) {
+        touch.phase = Touch::Phase::Still;
+        touch.delta = {};
+    }
+    while (!_reports.empty() && apply(_reports.front()))
+        _reports.pop_front();
+    if (!_touches.empty())
+        _pointerPosition = _touches.front().position;
+}
+
+bool Input::apply(const Report& report) {
+    switch (report.kind) {
+    case Report::Kind::KeyDown:
+        if (keyPressed(report.text))
+            return false;
+        _pressedKeys.push_back(report.text);
+        _heldKeys.push_back(report.text);
+        return true;
+    case Report::Kind::KeyUp: std::erase(_heldKeys, report.text); return true;
+    case Report::Kind::Text: _typedText += report.text; return true;
+    default: return applyToTouch(report);
+    }
+}
+
+bool Input::applyToTouch(const Report& report) {
+    const Vec2 position = report.viewport * screenSize();
+    const auto touch = std::ranges::find(_touches, report.finger, &Touch::finger);
+    if (touch == _touches.end()) {
+        if (report.kind == Report::Kind::Press)
+            _touches.push_back({report.finger, Touch::Phase::Began, report.viewport, position});
+        return true;
+    }
+    // The game sees where a touch began, and where it last was while still down, before it sees what came next.
+    if (touch->phase == Touch::Phase::Began || touch->phase == Touch::Phase::Ended)
+        return false;
+    if (report.kind == Report::Kind::Release) {
+        if (touch->phase == Touch::Phase::Moved)
+            return false;
+        touch->phase = Touch::Phase::Ended;
+    } else if (report.viewport != touch->viewport) {
+        *touch = {report.finger, Touch::Phase::Moved, report.viewport, position,
+                  touch->delta + position - touch->position};
+    }
+    return true;
+}
+
+} // namespace dustmark
