@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+#include <optional>
+
+namespace dustmark {
+
+struct NavPath {
+    enum class Status { Complete, Partial, Invalid };
+
+    Status status = Status::Invalid;
+    /// Corner 0 is the start.
+    std::vector<Vec3> corners;
+};
+
+/// The scene's walkable ground. It is gone when this component is.
+class NavSurface : public Component {
+public:
+    float agentRadius = 0.35f;
+    float agentHeight = 1.8f;
+    float maxClimb = 0.45f;
+    float maxSlope = 48;
+    float cellSize = 0.2f;
+    /// Solid colliders of these layers that have no body count as ground and walls.
+    LayerMask layers = allLayers;
+    /// In world space; when empty, all around those colliders.
+    Bounds area;
+    /// Bakes before the first frame, ahead of every behaviour's start.
+    bool bakeOnStart = false;
+
+    /// Synchronous; replaces the former mesh.
+    void bake();
+};
+
+/// Before a bake, queries fail quietly.
+namespace navigation {
+
+/// A target off the mesh is never "complete".
+NavPath findPath(Vec3 from, Vec3 to);
+/// The nearest point of the mesh within `maxDistance`.
+std::optional<Vec3> samplePosition(Vec3 point, float maxDistance);
+
+} // namespace navigation
+
+/// Walks its object along the mesh to a scene point, turning it the way it goes.
+class NavAgent : public Component {
+public:
+    Ref<Object> target;
+    /// At 0 the agent stands and keeps its path.
+    float maxSpeed = 1;
+    float turnSpeed = 540;
+
+    /// Finds the way to the target now. The agent also does so by itself when the target changes or moves.
+    void searchPath();
+    /// Along the path; infinite without one.
+    float remainingDistance() const;
+    Vec3 velocity() const;
+};
+
+} // namespace dustmark

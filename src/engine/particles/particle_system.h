@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/render/mesh_renderer.h"
+
+#include <optional>
+
+namespace dustmark {
+
+/// A value drawn anew for each particle.
+struct Span {
+    float low, high;
+
+    constexpr Span(float value) : low(value), high(value) {}
+    constexpr Span(float from, float to) : low(from), high(to) {}
+};
+
+struct Particle {
+    Vec3 position;
+    Vec3 velocity;
+    Vec3 angles;
+    Vec3 spin;
+    float size = 1;
+    Color color;
+    float startLifetime = 1;
+    /// 0 removes the particle at once.
+    float remainingLifetime = 1;
+    /// Stays the same through the particle's life.
+    std::uint32_t id = 0;
+};
+
+/// Emits, moves and draws particles. Playing, stopping and clearing also reach the systems below it.
+class ParticleSystem : public Component {
+public:
+    enum class Emitter { Point, Sphere, Hemisphere, Cone, Disc, Box };
+    enum class WhenDone { Stay, Deactivate, Destroy };
+    struct Burst {
+        float time;
+        int count;
+    };
+
+    float duration = 1;
+    bool loop = false;
+    bool playOnEnable = true;
+    bool unscaledTime = false;
+    /// Particles stay behind when the object moves. Otherwise their positions are in the object's space.
+    bool worldSpace = true;
+    /// What becomes of the object when this system and those below it have run out.
+    WhenDone whenDone = WhenDone::Stay;
+    int maxParticles = 500;
+
+    float ratePerSecond = 0;
+    float ratePerDistance = 0;
+    std::vector<Burst> bursts;
+    /// A cone and a hemisphere open along z; a disc lies across it.
+    Emitter emitter = Emitter::Point;
+    float radius = 0;
+    float coneAngle = 25;
+    Vec3 boxSize{1.f};
+
+    Span lifetime = 1, speed = 1, size = 1, spin = 0;
+    bool randomRotation = true;
+    Color color;
+    /// When set, each particle's colour lies between `color` and this.
+    std::optional<Color> otherColor;
+    /// When set, the colour that a particle has reached at its end.
+    std::optional<Color> endColor;
+    // Factors over a particle's life, from 0 to 1.
+    Curve sizeOverLife{{0, 1}};
+    Curve alphaOverLife{{0, 1}};
+    /// A multiple of the physics' gravity.
+    float gravity = 0;
+    float drag = 0;
+
+    /// Particles bounce on the plane through this object, across its y.
+    Ref<Object> collisionPlane;
+    float bounce = 0.4f;
+
+    /// Null draws squares that face the camera.
+    MeshPtr mesh;
+    /// Lengthens those squares along their way by this many seconds of travel: sparks.
+    float stretch = 0;
+    Material material{.blend = Blend::Alpha, .lit = false};
+
+    void play();
+    /// Ends the emission; the particles live on.
+    void stop();
+    void clear();
+    void emit(int count);
+    void emitAt(Vec3 worldPosition, int count);
+    /// Emitting, or with particles left.
+    bool isPlaying() const;
+
+    const std::vector<Particle>& particles() const;
+    void setParticles(std::vector<Particle> particles);
+    int particleCount() const;
+};
+
+} // namespace dustmark

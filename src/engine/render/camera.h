@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/base/color.h"
+#include "engine/render/texture.h"
+#include "engine/scene/object.h"
+
+namespace dustmark {
+
+/// Looks along its object's z. Enabled cameras draw in order of `depth`.
+class Camera : public Component {
+public:
+    enum class Clear { Sky, Color, DepthOnly };
+
+    /// The running camera whose object is tagged "MainCamera"; null when there is none.
+    static Camera* main();
+
+    /// Vertical.
+    float fieldOfView = 60;
+    float nearPlane = 0.1f;
+    float farPlane = 600;
+    int depth = 0;
+    Clear clear = Clear::Sky;
+    Color background = colors::clear;
+    LayerMask cullingMask = allLayers;
+    bool fog = true;
+    bool shadows = true;
+    /// Softens the finished picture by about this many thousandths of its height.
+    float blur = 0;
+    /// Null draws to the screen.
+    TexturePtr target;
+
+    /// Has the camera drawn into its target with the next picture, even while it is disabled.
+    void renderOnce();
+
+    float aspect() const;
+    // z is the distance in front of the camera, negative behind it. Viewport and screen y point up.
+    Vec3 worldToViewport(Vec3 point) const;
+    Vec3 worldToScreen(Vec3 point) const;
+    Vec3 viewportToWorld(Vec3 point) const;
+    Vec3 screenToWorld(Vec3 point) const;
+    Ray viewportRay(Vec2 point) const;
+    Ray screenRay(Vec2 point) const;
+    bool sees(const Bounds& box) const;
+};
+
+} // namespace dustmark

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace dustmark {
+
+// clang-format off
+enum class Ease {
+    Linear,
+    InSine, OutSine, InOutSine,
+    InQuad, OutQuad, InOutQuad,
+    InCubic, OutCubic, InOutCubic,
+    InQuart, OutQuart, InOutQuart,
+    InExpo, OutExpo, InOutExpo,
+    InCirc, OutCirc, InOutCirc,
+    InBack, OutBack, InOutBack,
+    OutElastic, OutBounce,
+};
+// clang-format on
+
+/// Maps 0 to 0 and 1 to 1; the back and elastic eases overshoot in between.
+float eased(Ease ease, float share);
+
+} // namespace dustmark

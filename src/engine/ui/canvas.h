@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/ui/rect.h"
+
+#include <optional>
+
+namespace dustmark {
+class Camera;
+}
+
+namespace dustmark::ui {
+
+/// The root of an interface tree, whose widgets are drawn in sibling order. Below another canvas it only re-sorts its
+/// part of the tree.
+class Canvas : public Component {
+public:
+    enum class Space {
+        /// Over every camera; world units are pixels.
+        Screen,
+        /// Fills a camera's view at `planeDistance`.
+        Camera,
+        World,
+    };
+
+    Space space = Space::Screen;
+    Ref<Camera> camera;
+    float planeDistance = 1;
+    /// Higher is drawn later and touched first.
+    int sortOrder = 0;
+    Vec2 referenceSize{1080, 1920};
+    /// 0 scales to the screen's width and 1 to its height. Unset, the whole reference size always fits.
+    std::optional<float> match;
+
+    /// Pixels per canvas unit.
+    float scaleFactor() const;
+};
+
+/// Fades, disables or lets touches through its whole tree.
+class Group : public Component {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksTouches = true;
+};
+
+/// Clips its tree, for the eye and the finger, to its rectangle.
+class Mask : public Component {};
+
+/// Lines up its active children in a row, a column or a grid.
+class Layout : public Component {
+public:
+    enum class Flow { Row, Column, Grid };
+
+    Flow flow = Flow::Column;
+    Vec2 spacing;
+    Insets padding;
+    /// Where the children gather when there is room to spare.
+    Vec2 alignment = anchor::center;
+    /// For a grid.
+    int columns = 3;
+    /// Makes its own rectangle just long enough for the children.
+    bool fitsContent = false;
+};
+
+/// Lays the tree out now; otherwise that happens at the end of the tick.
+void rebuildLayout(Object& root);
+
+} // namespace dustmark::ui
