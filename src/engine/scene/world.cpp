@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 
+#include "engine/base/calendar.h"
 #include "engine/base/type_name.h"
 #include "engine/scene/scheduler.h"
 
@@ -90,6 +91,7 @@ void World::advanceClocks() {
     clocks.now += clocks.delta;
     clocks.inScene += clocks.delta;
     clocks.realNow += tickSeconds;
+    calendar().advance(1. / 60);
 }
 
 void World::stepPhysics() {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace dustmark {
+
+/// Stored data that cannot be read: missing, damaged, too large or of the wrong kind.
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+bool fileExists(const std::filesystem::path& path);
+/// The whole file, or a StorageError.
+std::string readFile(const std::filesystem::path& path);
+/// Writes under a temporary name, syncs and renames. A failure is logged, keeps the old file and gives false.
+bool writeFile(const std::filesystem::path& path, std::string_view bytes);
+/// A missing file is no failure; any other is logged.
+void deleteFile(const std::filesystem::path& path);
+/// Renames a file that cannot be read to a name that is still free, so that it is never overwritten, and logs why.
+void setAside(const std::filesystem::path& path, std::string_view reason);
+
+} // namespace dustmark
