@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+#include <array>
+#include <vector>
+
+namespace dustmark {
+
+/// The tuning of one biome: after which of its levels the upgrade window opens.
+struct BiomSettingScriptableObject {
+    static constexpr int levelCount = 15;
+
+    std::array<bool, levelCount> UpgradeOpen{};
+
+    /// `lvl` is the place in the biome, from 1.
+    bool IsUpgrageLvl(int lvl) const;
+    int GetCountOpenWindows(int currLevel) const;
+};
+
+/// Answers what the victory window asks about a level's place in its biome.
+class BiomSetting : public Component {
+public:
+    static inline Ref<BiomSetting> Instanse;
+
+    /// At least one.
+    std::vector<BiomSettingScriptableObject> settingBioms;
+
+    const BiomSettingScriptableObject& GetCurrentBiomSetting(int currLvl) const;
+    bool NeedToShotUpgradeWindows(int currLevel) const;
+    int GetUpgradeCount(int currLvl) const;
+    /// "x3" or "x5".
+    std::string ItsX3_Or_X5_revard(int currLevel) const;
+
+    /// From 1 to 15.
+    static int placeInBiom(int level);
+
+private:
+    void onCreate() override;
+};
+
+} // namespace dustmark

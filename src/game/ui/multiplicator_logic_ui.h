@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace dustmark {
+
+class ClipPlayer;
+class MainUI;
+class MaxAds;
+class ParticleSystem;
+namespace ui {
+class Button;
+class Image;
+class Text;
+} // namespace ui
+
+/// One segment of the multiplier bar. Its own clip plays when it is picked.
+class MultiplicatorTargetX : public Component {
+public:
+    float multiplier = 1;
+};
+
+/// The victory window's multiplier bar: an advertisement multiplies the reward by the segment under the moving pointer.
+class MultiplicatorLogicUi : public Component {
+public:
+    /// Moves the pointer.
+    Ref<ClipPlayer> _anim;
+    Ref<ui::Button> _noAdsBtn, _adsBtn;
+    /// The pointer.
+    Ref<ui::Image> _target;
+    Refs<MultiplicatorTargetX> _targetsMultiplicatorX;
+
+    void ClimeAdsReward();
+    void ClimeNoAds();
+    /// Ignores the buttons for a moment.
+    void SetStateShowReward();
+
+private:
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+
+    void pickSegment();
+    void showCount();
+    void refreshAdsButton();
+    void setButtonsInteractable(bool interactable);
+    void hideButtons();
+    void TryBuyAds();
+    void onRewardComplete();
+    void onRewardCancel();
+    void leaveRewardEvents();
+
+    Ref<MainUI> _mainUi;
+    Ref<MaxAds> _ads;
+    Ref<ui::Text> _rewartText;
+    Ref<Object> _adsReady, _adsNotReady;
+    Ref<ParticleSystem> _effectShot;
+    Ref<MultiplicatorTargetX> _currMulti;
+    int _fullReward = 0;
+    /// A claim is running.
+    bool _clikedToBtn = false;
+};
+
+} // namespace dustmark
