@@ -34,6 +34,13 @@ float outBounce(float t) {
 
 } // namespace
 
+float outElastic(float share, float amplitude, float period) {
+    if (share <= 0 || share >= 1)
+        return clamp01(share);
+    amplitude = std::max(amplitude, 1.f);
+    return 1 + amplitude * std::exp2(-10 * share) * std::sin(share * 2 * pi / period - std::asin(1 / amplitude));
+}
+
 float eased(Ease ease, float share) {
     if (share <= 0 || share >= 1)
         return clamp01(share);
@@ -60,7 +67,7 @@ float eased(Ease ease, float share) {
     case Ease::InBack: return back(share);
     case Ease::OutBack: return out(back, share);
     case Ease::InOutBack: return inOut(back, share);
-    case Ease::OutElastic: return 1 + std::exp2(-10 * share) * std::sin((10 * share - 0.75f) * 2 * pi / 3);
+    case Ease::OutElastic: return outElastic(share, 1, 0.3f);
     case Ease::OutBounce: return outBounce(share);
     }
     return share;

@@ -18,5 +18,7 @@ enum class Ease {
 
 /// Maps 0 to 0 and 1 to 1; the back and elastic eases overshoot in between.
 float eased(Ease ease, float share);
+/// Springs past 1 and settles. An amplitude below 1 counts as 1; the period is a share of the whole time.
+float outElastic(float share, float amplitude, float period);
 
 } // namespace dustmark

@@ -30,6 +30,7 @@ public:
     /// Out-quad unless told otherwise; a sequence is linear.
     Tween ease(Ease ease) const;
     Tween ease(Curve curve) const;
+    Tween easeElastic(float amplitude, float period) const;
     Tween delay(float seconds) const;
     Tween loops(int count, Loop kind = Loop::Restart) const;
     /// Runs on real time, so also at time scale 0.
@@ -57,10 +58,13 @@ public:
     void kill() const;
     /// Jumps to the end and completes.
     void complete() const;
-    /// Puts the start value back and holds it there.
+    /// Puts the start value back and ends it there, without completing.
     void rewind() const;
 
 private:
+    template <class Change>
+    Tween with(Change change) const;
+
     std::weak_ptr<TweenState> _state;
 };
 
