@@ -1,22 +1,9 @@
 #pragma once
 
+#include "engine/audio/sound.h"
 #include "engine/scene/object.h"
 
 namespace dustmark {
-
-/// Mono samples, made from their recipe when they are first heard.
-class Sound {
-public:
-    const std::string& path() const;
-    float seconds() const;
-};
-
-using SoundPtr = std::shared_ptr<Sound>;
-
-/// A missing sound is an engine error that names the path.
-SoundPtr loadSound(std::string_view path);
-/// Null when there is none.
-SoundPtr findSound(std::string_view path);
 
 /// Plays a sound from its object's place, and falls silent when the object is deactivated or destroyed.
 /// Whether it is playing follows the ticks, so the game is the same with and without an audio device.
@@ -32,17 +19,25 @@ public:
     float minDistance = 1;
     float maxDistance = 500;
 
+    /// From the beginning, after `delay` real seconds. A source that is not running plays nothing.
     void play(float delay = 0);
     /// On top of whatever the source is playing.
     void playOnce(SoundPtr extra, float volumeFactor = 1);
     void pause();
     void resume();
     void stop();
+    /// Also while it waits for its delay; not while paused, nor for `playOnce`.
     bool isPlaying() const;
+
+private:
+    void onEnable() override;
+    void onDisable() override { stop(); }
 };
 
 /// The ears. Without a running one, sounds are heard from the main camera.
-class AudioListener : public Component {};
+class AudioListener : public Component {
+    void onEnable() override;
+};
 
 namespace audio {
 

@@ -67,7 +67,8 @@ Tween Tween::ease(Curve curve) const {
 }
 
 Tween Tween::easeElastic(float amplitude, float period) const {
-    return with([&](TweenState& state) { state.ease = [=](float share) { return outElastic(share, amplitude, period); }; });
+    return with(
+        [&](TweenState& state) { state.ease = [=](float share) { return outElastic(share, amplitude, period); }; });
 }
 
 Tween Tween::delay(float seconds) const {
@@ -132,7 +133,8 @@ Tween Tween::appendCallback(std::function<void()> callback) const {
 }
 
 Tween Tween::insertCallback(float atSeconds, std::function<void()> callback) const {
-    return with([&](TweenState& state) { insert(atSeconds, tween::after(*state.target.living(), 0, std::move(callback))); });
+    return with(
+        [&](TweenState& state) { insert(atSeconds, tween::after(*state.target.living(), 0, std::move(callback))); });
 }
 
 bool Tween::active() const {

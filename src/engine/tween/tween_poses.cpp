@@ -22,7 +22,9 @@ constexpr Property<Quat> ownRotation{&Object::localRotation, &Object::setLocalRo
 template <class Value, class ValueAt>
 Tween change(Object& object, Property<Value> property, float seconds, ValueAt valueAt) {
     return startTween(object, seconds, [=, &object] {
-        return [=, &object, from = (object.*property.get)()](float share) { (object.*property.set)(valueAt(from, share)); };
+        return [=, &object, from = (object.*property.get)()](float share) {
+            (object.*property.set)(valueAt(from, share));
+        };
     });
 }
 
@@ -40,7 +42,8 @@ Tween slideAlong(Object& object, Property<Vec3> property, int coordinate, float 
 }
 
 Tween turn(Object& object, Property<Quat> property, Quat to, float seconds) {
-    return change(object, property, seconds, [to](Quat from, float share) { return glm::normalize(glm::slerp(from, to, share)); });
+    return change(object, property, seconds,
+                  [to](Quat from, float share) { return glm::normalize(glm::slerp(from, to, share)); });
 }
 
 /// Offsets to pass through, from zero back to zero. Each stroke takes longer than the one before.
@@ -92,7 +95,8 @@ Tween jolt(Object& object, Property<Vec3> property, float seconds, const Strokes
 }
 
 Tween joltRotation(Object& object, float seconds, const Strokes& strokes) {
-    return change(object, ownRotation, seconds, [strokes](Quat from, float share) { return from * euler(strokes.at(share)); })
+    return change(object, ownRotation, seconds,
+                  [strokes](Quat from, float share) { return from * euler(strokes.at(share)); })
         .ease(Ease::Linear);
 }
 
@@ -127,7 +131,8 @@ Tween localRotate(Object& object, Quat to, float seconds) {
 }
 
 Tween spin(Object& object, Vec3 angles, float seconds) {
-    return change(object, ownRotation, seconds, [angles](Quat from, float share) { return from * euler(angles * share); });
+    return change(object, ownRotation, seconds,
+                  [angles](Quat from, float share) { return from * euler(angles * share); });
 }
 
 Tween scale(Object& object, Vec3 to, float seconds) {

@@ -66,9 +66,8 @@ Tween startTween(const Entity& target, float seconds, TweenState::Begin begin);
 /// From what `get` gives at the beginning, straight to `to`.
 template <class Value, class Get, class Set>
 Tween tweenTo(const Entity& target, Value to, float seconds, Get get, Set set) {
-    return startTween(target, seconds, [=] {
-        return [=, from = Value{get()}](float share) { set(from * (1 - share) + to * share); };
-    });
+    return startTween(target, seconds,
+                      [=] { return [=, from = Value{get()}](float share) { set(from * (1 - share) + to * share); }; });
 }
 
 } // namespace dustmark

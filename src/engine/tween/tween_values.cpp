@@ -8,12 +8,14 @@ namespace {
 
 template <class Value>
 Tween between(const Entity& target, Value from, Value to, float seconds, std::function<void(Value)> set) {
-    return tweenTo(target, to, seconds, [from] { return from; }, std::move(set));
+    return tweenTo(
+        target, to, seconds, [from] { return from; }, std::move(set));
 }
 
 template <class Value>
 Tween inPlace(const Entity& target, Value& field, Value to, float seconds) {
-    return tweenTo(target, to, seconds, [&field] { return field; }, [&field](Value value) { field = value; });
+    return tweenTo(
+        target, to, seconds, [&field] { return field; }, [&field](Value value) { field = value; });
 }
 
 } // namespace
@@ -41,8 +43,9 @@ Tween field(const Entity& target, Color& field, Color to, float seconds) {
 }
 
 Tween anchoredMove(ui::Rect& rect, Vec2 to, float seconds) {
-    return tweenTo(rect, to, seconds, [&rect] { return rect.anchoredPosition(); },
-                   [&rect](Vec2 position) { rect.setAnchoredPosition(position); });
+    return tweenTo(
+        rect, to, seconds, [&rect] { return rect.anchoredPosition(); },
+        [&rect](Vec2 position) { rect.setAnchoredPosition(position); });
 }
 
 Tween fade(ui::Graphic& graphic, float to, float seconds) {

@@ -47,8 +47,8 @@ TEST_F(TweenTest, Loops) {
         Tween::Loop kind;
         float inSecondPass, atEnd;
     };
-    for (const auto& [kind, inSecondPass, atEnd] : {Case{Tween::Loop::Restart, 1, 4}, Case{Tween::Loop::Yoyo, 3, 0},
-                                                    Case{Tween::Loop::Incremental, 5, 8}}) {
+    for (const auto& [kind, inSecondPass, atEnd] :
+         {Case{Tween::Loop::Restart, 1, 4}, Case{Tween::Loop::Yoyo, 3, 0}, Case{Tween::Loop::Incremental, 5, 8}}) {
         box.setLocalPosition({});
         slideTo(4, 1).loops(2, kind);
         runFor(1.25f);
