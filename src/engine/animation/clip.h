@@ -23,6 +23,7 @@ struct Clip {
     enum class Channel {
         Position,
         Angles,
+        Rotation,
         Scale,
         AnchoredPosition,
         /// Of the object's `ui::Group`, or else of its `ui::Graphic`.
@@ -33,7 +34,10 @@ struct Clip {
     struct Track {
         std::string path;
         Channel channel;
-        std::vector<Keyframe<Vec3>> keys; // a single value is in x
+        std::vector<Keyframe<Vec4>> keys; // a single value is in x
+
+        /// Level before the first key and after the last. Angles come out as a rotation's x, y, z and w.
+        Vec4 at(float time) const;
     };
     struct Marker {
         float time;
@@ -44,11 +48,15 @@ struct Clip {
     float length = 1;
     bool loop = false;
     std::vector<Track> tracks;
+    /// In order of time.
     std::vector<Marker> markers;
 
-    Clip& position(std::string path, std::vector<Keyframe<Vec3>> keys);
-    Clip& angles(std::string path, std::vector<Keyframe<Vec3>> keys);
-    Clip& scale(std::string path, std::vector<Keyframe<Vec3>> keys);
+    Clip& position(std::string path, const std::vector<Keyframe<Vec3>>& keys);
+    /// Runs through the angles as they are written, so 0 to 360 is a whole turn.
+    Clip& angles(std::string path, const std::vector<Keyframe<Vec3>>& keys);
+    /// Takes the shorter way from key to key.
+    Clip& rotation(std::string path, const std::vector<Keyframe<Quat>>& keys);
+    Clip& scale(std::string path, const std::vector<Keyframe<Vec3>>& keys);
     Clip& uniformScale(std::string path, const std::vector<Keyframe<float>>& keys);
     Clip& anchoredPosition(std::string path, const std::vector<Keyframe<Vec2>>& keys);
     Clip& alpha(std::string path, const std::vector<Keyframe<float>>& keys);
@@ -57,6 +65,9 @@ struct Clip {
     /// Fires exactly once per pass, drawn or not. `Animator::on` says what it calls.
     Clip& event(float time, std::string eventName);
 };
+
+/// A value of the channel that lies between two others.
+Vec4 mix(Clip::Channel channel, Vec4 from, Vec4 to, float share);
 
 using ClipPtr = std::shared_ptr<const Clip>;
 
