@@ -1,0 +1,36 @@
+#include "engine/input/input.h"
+#include "support/world_fixture.h"
+
+namespace dustmark {
+namespace {
+
+using InputTest = WorldTest;
+
+TEST_F(InputTest, AFlickWithinOneTickIsSeenStepByStep) {
+    input().press(0, {0.5f, 0.5f});
+    input().move(0, {0.6f, 0.5f});
+    input().move(0, {1, 0.5f});
+    input().release(0);
+    tick();
+    EXPECT_TRUE(input().pointerPressed());
+    tick();
+    EXPECT_TRUE(input().pointerDown());
+    EXPECT_EQ(input().touches().at(0).delta, Vec2(screenSize().x / 2, 0));
+    tick();
+    EXPECT_TRUE(input().pointerReleased());
+    tick();
+    EXPECT_EQ(input().touchCount(), 0);
+}
+
+TEST_F(InputTest, TheSecondFingerBecomesTheFirstWhenThatIsLifted) {
+    input().press(0, {0.2f, 0.2f});
+    input().press(1, {0.8f, 0.8f});
+    tick();
+    input().release(0);
+    tick(2);
+    EXPECT_TRUE(input().pointerDown());
+    EXPECT_EQ(input().touches().at(0).finger, 1);
+}
+
+} // namespace
+} // namespace dustmark
