@@ -22,10 +22,14 @@ public:
         World,
     };
 
-    Space space = Space::Screen;
+    explicit Canvas(Space space = Space::Screen) : space(space) {}
+
+    Space space;
     Ref<Camera> camera;
     float planeDistance = 1;
-    /// Higher is drawn later and touched first.
+    /// In the world: not hidden by what stands in front.
+    bool onTop = false;
+    /// Higher is drawn later and touched first. Below another canvas, 0 keeps its place.
     int sortOrder = 0;
     Vec2 referenceSize{1080, 1920};
     /// 0 scales to the screen's width and 1 to its height. Unset, the whole reference size always fits.
@@ -33,6 +37,18 @@ public:
 
     /// Pixels per canvas unit.
     float scaleFactor() const;
+    bool isRoot() const;
+    /// The camera that it is seen through; null for a canvas that lies over the screen.
+    Camera* viewer() const;
+    /// Covers the screen, or the camera's view, now; otherwise that happens at the end of each tick.
+    void fit();
+
+private:
+    void onPlaced() override;
+    void onCreate() override;
+    void onEnable() override { fit(); }
+
+    bool _coversScreen = false;
 };
 
 /// Fades, disables or lets touches through its whole tree.
@@ -60,7 +76,22 @@ public:
     int columns = 3;
     /// Makes its own rectangle just long enough for the children.
     bool fitsContent = false;
+
+    /// Happens by itself whenever the children or the sizes have changed; until then a child may be moved freely.
+    void arrange();
+    void arrangeIfChanged();
+
+private:
+    void onCreate() override;
+
+    std::vector<Rect*> members() const;
+    std::size_t fingerprint(const std::vector<Rect*>& members) const;
+
+    std::size_t _arrangedFor = 0;
 };
+
+/// The outermost canvas on or above the object; null when there is none.
+Canvas* rootCanvasOf(const Object& object);
 
 /// Lays the tree out now; otherwise that happens at the end of the tick.
 void rebuildLayout(Object& root);

@@ -26,24 +26,50 @@ public:
     virtual void onBeginDrag(const Pointer&) {}
     virtual void onDrag(const Pointer&) {}
     virtual void onEndDrag(const Pointer&) {}
+    /// Whether it follows the finger from the first pixel, and never hands the drag to a scroll view around it.
+    virtual bool keepsDrags() const { return false; }
+
+    /// Running and interactable, as is every group around it.
+    bool usable() const;
 };
 
 /// Squashes while it is held and greys while it is not interactable. Works at time scale 0.
 class Button : public Control {
 public:
     Actions<> pressed;
+    /// Shown in place of its own image's picture while it is not interactable.
+    TexturePtr disabledPicture;
 
     template <class Target, class Call, class... Bound>
     Button& onPress(Target& target, Call call, Bound... bound) {
         pressed.bind(target, call, bound...);
         return *this;
     }
+
+    /// From 0 to 1. Only the picture squashes, so the object's scale is free for tweens.
+    float squash() const { return _squash; }
+
+    void onPointerDown(const Pointer&) override { _held = true; }
+    void onPointerUp(const Pointer&) override { _held = false; }
+    void onClick(const Pointer&) override { pressed(); }
+
+private:
+    void onEnable() override;
+    void onUpdate() override;
+
+    bool _held = false;
+    float _squash = 0;
 };
 
 /// Passes the raw pointer events on as actions.
 class PointerTrigger : public Control {
 public:
     Actions<> down, up, clicked, dragged;
+
+    void onPointerDown(const Pointer&) override { down(); }
+    void onPointerUp(const Pointer&) override { up(); }
+    void onClick(const Pointer&) override { clicked(); }
+    void onDrag(const Pointer&) override { dragged(); }
 };
 
 class Toggle : public Control {
@@ -51,9 +77,16 @@ public:
     Ref<Object> shownWhenOn, shownWhenOff;
     Actions<bool> changed;
 
-    bool isOn() const;
+    bool isOn() const { return _on; }
     void setOn(bool on);
     void setOnSilently(bool on);
+
+    void onClick(const Pointer&) override { setOn(!_on); }
+
+private:
+    void onCreate() override { setOnSilently(_on); }
+
+    bool _on = false;
 };
 
 /// Also a bar, when it is not interactable.
@@ -65,9 +98,19 @@ public:
     Ref<Rect> fillRect, handleRect;
     Actions<float> changed;
 
-    float value() const;
+    float value() const { return _value; }
     void setValue(float value);
     void setValueSilently(float value);
+
+    void onPointerDown(const Pointer& pointer) override { onDrag(pointer); }
+    void onDrag(const Pointer& pointer) override;
+    bool keepsDrags() const override { return true; }
+
+private:
+    void onLateUpdate() override { showValue(); }
+    void showValue();
+
+    float _value = 0;
 };
 
 /// Drags `content` inside its own rectangle, glides on, springs back from the ends and comes fully to rest.
@@ -82,6 +125,24 @@ public:
     /// (0, 0) shows the content's bottom left corner and (1, 1) its top right.
     Vec2 scrollPosition() const;
     void setScrollPosition(Vec2 position);
+
+    void onBeginDrag(const Pointer& pointer) override;
+    void onDrag(const Pointer& pointer) override;
+    void onEndDrag(const Pointer&) override { _dragging = false; }
+    bool keepsDrags() const override { return true; }
+
+private:
+    void onLateUpdate() override;
+    void onDisable() override;
+
+    /// The anchored positions that the content may rest at.
+    Area travel() const;
+    void glide();
+
+    bool _dragging = false;
+    /// From the finger to the content.
+    Vec2 _grip;
+    Vec2 _lastPosition;
 };
 
 class Dropdown : public Control {
@@ -90,15 +151,29 @@ public:
     Ref<Text> caption;
     Actions<int> changed;
 
-    int value() const;
+    /// Builds the open list below the drop-down's object, and gives its root. Its rows call `choose`.
+    std::function<Object&(Dropdown&)> buildList;
+
+    int value() const { return _value; }
     void setValue(int index);
     void setValueSilently(int index);
+    void choose(int index);
+    void close();
 
     template <class Target, class Call>
     Dropdown& onChange(Target& target, Call call) {
         changed.bind(target, call);
         return *this;
     }
+
+    void onClick(const Pointer&) override;
+
+private:
+    void onLateUpdate() override { setValueSilently(_value); }
+    void onDisable() override { close(); }
+
+    int _value = 0;
+    Ref<Object> _list;
 };
 
 class TextInput : public Control {
@@ -108,9 +183,20 @@ public:
     int maxLength = 0;
     Actions<const std::string&> changed, editEnded;
 
-    const std::string& text() const;
+    const std::string& text() const { return _text; }
     void setText(std::string text);
     void focus();
+    bool focused() const { return _focused; }
+
+    void onClick(const Pointer&) override { focus(); }
+
+private:
+    void onUpdate() override;
+    void onDisable() override { endEdit(); }
+    void endEdit();
+
+    std::string _text;
+    bool _focused = false;
 };
 
 /// A floating stick that appears where its area is touched.
@@ -122,10 +208,22 @@ public:
     Ref<Rect> base, knob;
 
     /// Each from -1 to 1.
-    float horizontal() const;
-    float vertical() const;
+    float horizontal() const { return _push.x; }
+    float vertical() const { return _push.y; }
     /// Lets go of the touch that holds it.
     void release();
+
+    void onPointerDown(const Pointer& pointer) override;
+    void onDrag(const Pointer& pointer) override;
+    void onPointerUp(const Pointer& pointer) override;
+    bool keepsDrags() const override { return true; }
+
+private:
+    void onCreate() override;
+    void onDisable() override { release(); }
+
+    std::optional<int> _finger;
+    Vec2 _origin, _push;
 };
 
 /// Stands for the interface's source of touches in a scene. The interface also works without one.
@@ -135,5 +233,7 @@ class InputSource : public Component {};
 Object* selectedObject();
 /// The topmost object that takes a touch at that point of the screen, in pixels.
 Object* objectAt(Vec2 point);
+/// The control that a touch there goes to, usable or not.
+Control* controlAt(Vec2 point);
 
 } // namespace dustmark::ui

@@ -12,8 +12,13 @@ public:
     Color color;
     /// Touches stop here, and go to the nearest control on or above the object.
     bool takesTouches = false;
+    /// How far beyond the rectangle it still takes them.
+    Vec2 touchMargin;
 
     Rect& rect() const;
+
+private:
+    void onPlaced() override;
 };
 
 /// A picture, a camera's render texture or, without either, a plain colour.
@@ -29,7 +34,7 @@ public:
     float fillAmount = 1;
 };
 
-/// UTF-8 with the tags <color=#RRGGBB>, <size=N>, <size=N%> and <voffset=N>.
+/// UTF-8 with the tags <color=#RRGGBB>, <size=N>, <size=N%>, <voffset=N> and <voffset=Nem>.
 class Text : public Graphic {
 public:
     struct Glyph {
@@ -37,6 +42,7 @@ public:
         /// Bottom left, top left, top right, bottom right.
         std::array<Vec2, 4> corners;
         Color color;
+        char32_t character = 0;
     };
 
     std::string text;
@@ -49,11 +55,26 @@ public:
     float outline = 0;
     Color outlineColor = colors::black;
     Vec2 shadowOffset;
+    /// Off, tags are shown as they were typed.
+    bool readsTags = true;
+    bool showsCaret = false;
+    /// When above 0, a `Layout` makes the rectangle as wide as the text, up to this.
+    float hugsUpTo = 0;
     /// May move or tint each glyph just before it is drawn.
     Action<Glyph&> glyphHook;
 
     /// What the text takes up at its full font size.
     Vec2 preferredSize() const;
+    /// The share of its font size at which it is shown.
+    float shrinkage() const;
+
+private:
+    /// Layouts ask in every tick.
+    mutable struct {
+        std::string text;
+        float fontSize = 0, width = 0;
+        Vec2 size;
+    } _measured;
 };
 
 } // namespace dustmark::ui

@@ -1,0 +1,116 @@
+#include "engine/ui/typesetting.h"
+
+#include "engine/ui/font.h"
+
+namespace dustmark::ui {
+namespace {
+
+constexpr float shrinkStep = 0.95f;
+constexpr float smallestWrappedShare = 0.15f;
+
+struct Line {
+    std::size_t first = 0, end = 0;
+    float width = 0;
+    /// Of its largest letter.
+    float size = 0;
+};
+
+struct Block {
+    std::vector<Line> lines;
+    Vec2 size;
+};
+
+float advanceOf(const Letter& letter) {
+    return font::advanceOf(letter.character) * letter.size;
+}
+
+/// Breaks only at blanks; a word that is too long sticks out.
+Line nextLine(const std::vector<Letter>& letters, std::size_t first, float room) {
+    Line line{first, first};
+    std::optional<Line> toLastBlank;
+    for (; line.end < letters.size() && letters[line.end].character != '\n'; ++line.end) {
+        const Letter& letter = letters[line.end];
+        if (letter.character == ' ')
+            toLastBlank = line;
+        line.width += advanceOf(letter);
+        line.size = std::max(line.size, letter.size);
+        if (line.width > room && toLastBlank)
+            return *toLastBlank;
+    }
+    return line;
+}
+
+Block breakLines(const Text& text, const std::vector<Letter>& letters, float width) {
+    const float edges = 2 * text.outline * text.fontSize;
+    const float room = text.wraps && width > 0 ? width - edges : infinity;
+    Block block;
+    for (std::size_t first = 0; first <= letters.size(); first = block.lines.back().end + 1) {
+        Line& line = block.lines.emplace_back(nextLine(letters, first, room));
+        if (line.size == 0)
+            line.size = text.fontSize;
+        block.size = {std::max(block.size.x, line.width + edges), block.size.y + line.size * font::lineHeight};
+    }
+    return block;
+}
+
+/// A side without length sets no limit.
+float shareThatFits(Vec2 size, Vec2 room) {
+    float share = 1;
+    for (int side = 0; side < 2; ++side)
+        if (room[side] > 0 && size[side] > room[side])
+            share = std::min(share, room[side] / size[side]);
+    return share;
+}
+
+std::pair<Block, float> fit(const Text& text, const std::vector<Letter>& letters, Vec2 room) {
+    Block block = breakLines(text, letters, room.x);
+    if (!text.shrinksToFit)
+        return {block, 1.f};
+    // Smaller letters wrap differently, so the size is found by trying.
+    float share = 1;
+    while (text.wraps && share > smallestWrappedShare && shareThatFits(block.size, room) < share) {
+        share *= shrinkStep;
+        block = breakLines(text, letters, room.x / share);
+    }
+    return {block, std::min(share, shareThatFits(block.size, room))};
+}
+
+} // namespace
+
+Typeset typeset(const Text& text) {
+    const std::vector<Letter> letters = lettersOf(text);
+    const Area room = text.rect().area();
+    const auto [block, share] = fit(text, letters, room.size());
+    const float edge = text.outline * text.fontSize * share;
+
+    Typeset result{.shrinkage = share};
+    float top = room.at(text.alignment).y + block.size.y * share * (1 - text.alignment.y);
+    for (const Line& line : block.lines) {
+        const float spare = room.size().x - line.width * share - 2 * edge;
+        // Capitals, which most texts are, sit in the middle of their line.
+        Vec2 pen{room.min.x + edge + spare * text.alignment.x,
+                 top - line.size * share * (font::lineHeight + font::capHeight) / 2};
+        for (std::size_t at = line.first; at < line.end; ++at) {
+            Letter letter = letters[at];
+            letter.size *= share;
+            result.letters.push_back({letter, pen + Vec2{0, letter.raise * share}, static_cast<int>(at)});
+            pen.x += advanceOf(letter);
+        }
+        result.end = pen;
+        top -= line.size * share * font::lineHeight;
+    }
+    return result;
+}
+
+Vec2 Text::preferredSize() const {
+    const float width = wraps ? rect().size().x : 0;
+    if (_measured.text != text || _measured.fontSize != fontSize || _measured.width != width)
+        _measured = {text, fontSize, width, breakLines(*this, lettersOf(*this), width).size};
+    return _measured.size;
+}
+
+float Text::shrinkage() const {
+    return typeset(*this).shrinkage;
+}
+
+} // namespace dustmark::ui
