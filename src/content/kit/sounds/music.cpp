@@ -79,7 +79,8 @@ void pick(Track& track, const Tune& tune, const std::string& chord, char stroke,
     const auto strings = wordsOf(stringsOf(chord));
     if (stroke == 's') {
         const std::string treble = strings[2] + " " + strings[3] + " " + strings[4];
-        strum(track, treble, 0.011f, tune.brightness, byHand(track, {.at = at, .gain = 0.2f, .length = tune.eighthSeconds * 3}));
+        strum(track, treble, 0.011f, tune.brightness,
+              byHand(track, {.at = at, .gain = 0.2f, .length = tune.eighthSeconds * 3}));
     } else if (stroke != '.') {
         const float gain = stroke <= '1' ? 0.62f : 0.36f;
         const float pitch = pitchOf(strings.at(stroke - '0'));
@@ -117,7 +118,9 @@ void perform(Track& track, const Tune& tune) {
     now = playMelody(tune, tune.guitar, 0, [&](float at, float length, float pitch) {
         track.pluck(byHand(track, {at, 0.75f, 0.6f + 1.8f * length, pitch}), tune.brightness + 0.3f);
     });
-    playMelody(tune, tune.whistler, now, [&](float at, float length, float pitch) { track.whistle({at, 0.085f, length, pitch}); });
+    playMelody(tune, tune.whistler, now, [&](float at, float length, float pitch) {
+        track.whistle({at, 0.085f, length, pitch});
+    });
     track.reverb(1.6f, 0.3f);
 }
 

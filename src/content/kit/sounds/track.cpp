@@ -6,6 +6,7 @@
 #include <array>
 #include <numeric>
 #include <span>
+#include <utility>
 
 namespace dustmark::kit {
 namespace {
@@ -45,7 +46,8 @@ private:
     float _share, _level = 0;
 };
 
-/// A state-variable filter, which stays stable while its pitch moves. White noise leaves it equally loud at any setting.
+/// A state-variable filter, which stays stable while its pitch moves. White noise leaves it equally loud at any
+/// setting.
 struct BandPass {
     float operator()(float input, float pitch, float sharpness) {
         const float step = std::tan(pi * std::min(pitch, highestPitch) / rate);
@@ -90,7 +92,8 @@ void scaleTo(std::span<float> samples, float peak) {
 }
 
 std::uint64_t seedOf(std::string_view name) {
-    return std::accumulate(name.begin(), name.end(), std::uint64_t{}, [](auto seed, char letter) { return seed * 31 + letter; });
+    return std::accumulate(name.begin(), name.end(), std::uint64_t{},
+                           [](auto seed, char letter) { return seed * 31 + letter; });
 }
 
 } // namespace
@@ -154,7 +157,8 @@ void Track::pluck(const Note& note, float brightness) {
     LowPass scrape{lerp(600, 7000, brightness)};
     for (std::size_t index = 0; index < loop.size(); ++index) {
         const float along = static_cast<float>(index) / static_cast<float>(loop.size());
-        loop[index] = std::min(along / pulledAt, (1 - along) / (1 - pulledAt)) + scrape(random.range(-1.f, 1.f)) * (0.4f + brightness);
+        loop[index] = std::min(along / pulledAt, (1 - along) / (1 - pulledAt)) +
+                      scrape(random.range(-1.f, 1.f)) * (0.4f + brightness);
     }
     const float offset = std::reduce(loop.begin(), loop.end()) / static_cast<float>(loop.size());
     for (float& sample : loop)

@@ -20,7 +20,8 @@ Recipe shot(Gun gun) {
         track.noise({.gain = 0.7f, .length = 0.4f * size, .from = 380 / size, .to = 130 / size});
         track.glide({.gain = 0.8f, .length = 0.28f * size, .from = 210 / size, .to = 45 + 12 / size});
         track.drive(3.5f);
-        track.noise({.at = 0.02f, .gain = 0.16f * tail, .length = 1.7f * tail, .from = 850 / size, .to = 170, .attack = 0.06f});
+        track.noise(
+            {.at = 0.02f, .gain = 0.16f * tail, .length = 1.7f * tail, .from = 850 / size, .to = 170, .attack = 0.06f});
         track.echo(0.19f + 0.09f * size, 0.2f * tail);
         track.reverb(1.3f * tail, 0.2f);
     };
@@ -94,7 +95,8 @@ void defineShots() {
 void defineHandling() {
     defineSound("Hero_riffle_2/Riffle_Reload", 0.8f, 0.5f, [](Track& track) {
         workBolt(track, 0);
-        scatter(track, Stuff::Coin, 3, 0.12f, {.at = 0.42f, .gain = 0.14f, .length = 0.25f, .pitch = 4200}); // the spent case
+        scatter(track, Stuff::Coin, 3, 0.12f,
+                {.at = 0.42f, .gain = 0.14f, .length = 0.25f, .pitch = 4200}); // the spent case
     });
     defineSound("Hero_riffle/Riffle_reload", 1.3f, 0.5f, [](Track& track) {
         clack(track, 0, 1200, 0.8f);
