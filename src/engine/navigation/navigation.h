@@ -6,6 +6,8 @@
 
 namespace dustmark {
 
+class NavMesh;
+
 struct NavPath {
     enum class Status { Complete, Partial, Invalid };
 
@@ -31,6 +33,13 @@ public:
 
     /// Synchronous; replaces the former mesh.
     void bake();
+
+    int order() const override { return std::numeric_limits<int>::min(); }
+
+private:
+    void onStart() override;
+
+    Transient<std::shared_ptr<const NavMesh>> _mesh;
 };
 
 /// Before a bake, queries fail quietly.
@@ -43,7 +52,8 @@ std::optional<Vec3> samplePosition(Vec3 point, float maxDistance);
 
 } // namespace navigation
 
-/// Walks its object along the mesh to a scene point, turning it the way it goes.
+/// Walks its object along the mesh to a scene point, turning it the way it goes. Where the mesh does not
+/// lead there, it walks as near as it gets; with no mesh under it, straight there.
 class NavAgent : public Component {
 public:
     Ref<Object> target;
@@ -55,7 +65,24 @@ public:
     void searchPath();
     /// Along the path; infinite without one.
     float remainingDistance() const;
-    Vec3 velocity() const;
+    Vec3 velocity() const { return _velocity; }
+
+private:
+    void onUpdate() override;
+    void onDisable() override;
+    bool pathIsCurrent() const;
+    void walk(float way);
+
+    /// The corners still to come, the next one last.
+    std::vector<Vec3> _corners;
+    bool _onMesh = false;
+    // What the path was found for.
+    Ref<Object> _searchedTarget;
+    Vec3 _searchedGoal;
+    double _searchTime = 0;
+    /// Where the agent left its object; if it is elsewhere, someone has moved it.
+    Vec3 _position;
+    Vec3 _velocity;
 };
 
 } // namespace dustmark

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/random.h"
 #include "engine/render/mesh_renderer.h"
 
 #include <optional>
@@ -29,6 +30,7 @@ struct Particle {
 };
 
 /// Emits, moves and draws particles. Playing, stopping and clearing also reach the systems below it.
+/// The object's scale multiplies sizes, speeds and the emitter. Deactivating it removes the particles.
 class ParticleSystem : public Component {
 public:
     enum class Emitter { Point, Sphere, Hemisphere, Cone, Disc, Box };
@@ -90,9 +92,38 @@ public:
     /// Emitting, or with particles left.
     bool isPlaying() const;
 
-    const std::vector<Particle>& particles() const;
+    const std::vector<Particle>& particles() const { return _particles; }
     void setParticles(std::vector<Particle> particles);
-    int particleCount() const;
+    int particleCount() const { return static_cast<int>(_particles.size()); }
+
+private:
+    friend class ParticleClock;
+
+    void onEnable() override;
+    void onDisable() override;
+
+    void begin();
+    void advance(float delta);
+    void emitOver(float delta);
+    void addParticle(Vec3 worldOrigin);
+    void move(Particle& particle, Vec3 pull, float delta) const;
+    void bounceOffPlane();
+    void finishIfDone();
+    float draw(Span span) { return _random.range(span.low, span.high); }
+    /// A particle's place and direction, in the object's space.
+    Ray drawStart();
+
+    std::vector<Particle> _particles;
+    Random _random;
+    std::uint32_t _lastId = 0;
+    bool _emitting = false;
+    /// It has played or emitted, and `whenDone` is yet to be carried out.
+    bool _begun = false;
+    /// `playOnEnable` is looked at only after the object's maker has had its say.
+    bool _newlyEnabled = false;
+    float _time = 0;
+    float _particlesOwed = 0;
+    std::optional<Vec3> _lastPosition;
 };
 
 } // namespace dustmark

@@ -8,6 +8,8 @@
 namespace dustmark {
 
 class Body;
+class Volume;
+struct ColliderState;
 
 struct BoxShape {
     Vec3 size{1.f};
@@ -36,24 +38,44 @@ class Collider : public Component {
 public:
     explicit Collider(Shape shape, Vec3 center = {});
 
-    /// Reports overlaps and stops nothing. A pair reports only when at least one of the two has a body.
+    /// Reports overlaps and stops nothing. A pair reports only when at least one of the two has a body. A collider
+    /// that is disabled leaves without an exit, and enters anew when it is enabled again.
     bool isTrigger = false;
     float friction = 0.6f;
     float bounciness = 0;
 
-    const Shape& shape() const;
-    Vec3 center() const;
+    const Shape& shape() const { return _shape; }
+    Vec3 center() const { return _center; }
     void setShape(Shape shape, Vec3 center = {});
 
     Body* body() const;
     /// In world space.
     Bounds bounds() const;
+    /// The room that it takes up now.
+    Volume volume() const;
+
+private:
+    friend struct ColliderState;
+    friend class PhysicsScene;
+
+    void onEnable() override;
+    void onDisable() override;
+
+    Shape _shape;
+    Vec3 _center;
+    /// Counts the colliders in the order in which they were first enabled.
+    Transient<std::uint32_t> _serial;
+    Transient<Refs<Collider>> _ignored;
+    /// Null while it is not running.
+    Transient<ColliderState*> _state;
 };
 
 struct Contact {
     Collider& other;
     Vec3 point;
+    /// Away from the other.
     Vec3 normal;
+    /// The other's velocity less one's own, before they met.
     Vec3 relativeVelocity;
 };
 
