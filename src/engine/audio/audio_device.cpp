@@ -19,13 +19,6 @@ constexpr std::size_t mostSources = 96;
 /// A sound that begins to be heard within this many seconds of its start is played whole, for the sake of its attack.
 constexpr float lateStart = 0.05f;
 
-void prepareSounds(const std::stop_token& stop, std::vector<SoundPtr> sounds) {
-    std::ranges::sort(sounds, {}, &Sound::seconds);
-    for (const SoundPtr& sound : sounds)
-        if (!stop.stop_requested())
-            sound->samples();
-}
-
 void steer(ALuint source, const AudioDevice::Channel& channel) {
     alSourcef(source, AL_GAIN, channel.gain);
     alSourcef(source, AL_PITCH, channel.pitch);
@@ -42,7 +35,8 @@ struct AudioDevice::Backend {
     std::map<SoundPtr, ALuint> buffers;
     std::map<std::uint64_t, ALuint> sources;
     std::vector<ALuint> idleSources;
-    /// Makes the samples ahead of their first use. A loopback device has none, and waits for them instead.
+    /// Meanwhile a sound that is not ready joins in late, so that no tick has to wait for it.
+    std::atomic<bool> preparing = false;
     std::jthread preparer;
 
     /// Null when the device is missing or unusable.
@@ -72,6 +66,17 @@ struct AudioDevice::Backend {
         alcCloseDevice(device);
     }
 
+    void prepareInBackground(std::vector<SoundPtr> sounds) {
+        std::ranges::sort(sounds, {}, &Sound::seconds);
+        preparing = true;
+        preparer = std::jthread{[this, sounds](const std::stop_token& stop) {
+            for (const SoundPtr& sound : sounds)
+                if (!stop.stop_requested())
+                    sound->samples();
+            preparing = false;
+        }};
+    }
+
     ALuint bufferOf(const SoundPtr& sound) {
         ALuint& buffer = buffers[sound];
         if (buffer == 0) {
@@ -84,7 +89,7 @@ struct AudioDevice::Backend {
     }
 
     void begin(const Channel& channel) {
-        if (idleSources.empty() || (preparer.joinable() && !channel.sound->ready()))
+        if (idleSources.empty() || (preparing && !channel.sound->ready()))
             return;
         const ALuint source = sources[channel.id] = idleSources.back();
         idleSources.pop_back();
@@ -107,7 +112,7 @@ std::unique_ptr<AudioDevice> AudioDevice::open() {
         log::info("There is no audio device; the game runs silent.");
         return nullptr;
     }
-    backend->preparer = std::jthread{prepareSounds, registeredSounds()};
+    backend->prepareInBackground(registeredSounds());
     return std::unique_ptr<AudioDevice>{new AudioDevice{std::move(backend)}};
 }
 

@@ -16,6 +16,7 @@ void stoneBlow(Track& track, float pitch) {
     track.noise({.gain = 0.7f, .length = 0.1f, .from = pitch * 3, .to = pitch});
     track.glide({.gain = 0.4f, .length = 0.1f, .from = 230, .to = 100});
     scatter(track, Stuff::Stone, 8, 0.025f, {.at = 0.05f, .gain = 0.22f, .length = 0.3f, .pitch = pitch * 2});
+    track.drive(2);
 }
 
 Recipe ricochet(float pitch) {

@@ -12,7 +12,7 @@ void chime(Track& track, std::string_view notes, float gap, Track::Note how) {
 }
 
 void defineTouches() {
-    defineSound("other/SFX_FastUiClick_03_wav", 0.1f, 0.4f, [](Track& track) {
+    defineSound("other/SFX_FastUiClick_03_wav", 0.1f, 0.55f, [](Track& track) {
         track.strike(Stuff::Wood, {.length = 0.06f, .pitch = 760});
         track.glide({.gain = 0.3f, .length = 0.05f, .from = 380, .to = 210});
         track.strike(Stuff::Steel, {.at = 0.022f, .gain = 0.25f, .length = 0.025f, .pitch = 2300});

@@ -6,7 +6,7 @@ namespace dustmark::kit {
 namespace {
 
 /// The game plays its music at full volume, so the quiet is in the recording.
-constexpr float quietPeak = 0.24f;
+constexpr float quietPeak = 0.19f;
 
 /// A loop for two guitars, a whistler and hoofbeats. Time is counted in eighths.
 struct Tune {

@@ -97,6 +97,7 @@ void defineHandling() {
         workBolt(track, 0);
         scatter(track, Stuff::Coin, 3, 0.12f,
                 {.at = 0.42f, .gain = 0.14f, .length = 0.25f, .pitch = 4200}); // the spent case
+        track.drive(2);
     });
     defineSound("Hero_riffle/Riffle_reload", 1.3f, 0.5f, [](Track& track) {
         clack(track, 0, 1200, 0.8f);
@@ -105,6 +106,7 @@ void defineHandling() {
             clack(track, at + 0.08f, 2500 - 700 * at, 0.5f);
         }
         workBolt(track, 0.8f);
+        track.drive(2);
     });
     defineSound("Hero_riffle_2/Riffle_Draw_1", 0.4f, 0.35f, [](Track& track) {
         rustle(track, 600, 2400);
