@@ -11,7 +11,8 @@ protected:
     SoundControllTest() {
         kit::registerSounds();
         kit::soundControll(world().sceneTop());
-        audio::soundPlayed().subscribe(*SoundControll::sound, [this](const std::string& path) { heard.push_back(path); });
+        audio::soundPlayed().subscribe(*SoundControll::sound,
+                                       [this](const std::string& path) { heard.push_back(path); });
     }
 
     std::vector<std::string> heard;
