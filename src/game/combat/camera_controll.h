@@ -94,8 +94,7 @@ private:
     Routine rearm();
 
     // camera_controll_ray.cpp
-    /// False when the kill-cam has taken the shot over.
-    bool castShotRay();
+    void castShotRay();
     void hitBandit(Human& bandit, const RayHit& hit);
     void hitThing(const RayHit& hit);
     void placeImpact(const RayHit& hit, Quat rotation, const Human* bleeder);

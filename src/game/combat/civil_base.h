@@ -36,6 +36,7 @@ private:
 
     void strollStep();
     void fleeStep();
+    void fall();
     void standStill(std::string_view animation);
     void walkOnTo(Ref<Object> point);
     Routine restAndStartOver();
@@ -43,6 +44,7 @@ private:
     std::size_t wayPointRelaxInner = 0;
     std::size_t wayPointAttemptInner = 0;
     bool _isAttempt = false;
+    bool _isFleeing = false;
     bool _isDead = false;
 };
 

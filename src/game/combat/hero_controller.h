@@ -52,7 +52,9 @@ public:
 
     void minusAmo();
     void reloadAmo();
-    // Events of the reload animation.
+    /// Begins the reload animation when the rig is waiting for it.
+    void checkToReload();
+    // Events of that animation.
     void reloadEndAnim();
     void playReload();
 
@@ -72,8 +74,9 @@ private:
     bool isExposed() const;
     void takeHit(Vec3 startOfTheShot);
     void die();
+    void standUp();
+    void refill();
     void triggerPose(std::string_view trigger);
-    void checkToReload();
     void allowRefill() { _reloadedStart = false; }
 
     Ref<MainUI> _mainUI;

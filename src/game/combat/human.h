@@ -83,6 +83,8 @@ public:
     bool IsRun() const;
     void setLoseEscape();
     void devEscape();
+    /// A civilian, or a bandit who only takes a pose.
+    bool isPeaceful() const { return is(HumanBanditType::civil) || is(HumanBanditType::idleNOTSHOT); }
     bool TargetInEscape() const { return _targetInEscape; }
 
     /// An empty `rc` is a blast, which counts as a body hit.
@@ -124,6 +126,10 @@ protected:
 
 private:
     // human.cpp
+    bool hasAlarmPath() const;
+    bool isDoneAtBossSpot() const;
+    Quat towardsHero() const;
+    void faceHero() { object().setRotation(towardsHero()); }
     void relaxedStep();
     void alarmedStep();
     void bossStep();
@@ -146,17 +152,23 @@ private:
     /// Gives the level that is left.
     int lowerToOneHit(const EnemyDataLevelHpSystem& entry, std::string_view reason);
     void setMesh();
+    MeshRenderer& bodyRenderer() const;
+    bool isLeader() const { return is(HumanBanditType::target) || is(HumanBanditType::boss); }
 
     // human_damage.cpp
-    /// Gives the damage to show.
-    int loseHealth(const RayHit& rc, int damage, bool headShot, bool critical);
-    void dieOfHit(const RayHit& rc, Vec3 gunPos, bool headShot);
+    // These two give the damage to show.
+    int takeHeadShot(const RayHit& rc, int damage, bool critical);
+    int takeBodyHit(int damage);
+    void dieOfHit(const RayHit& rc, Vec3 gunPos);
     void surviveHit(const RayHit& rc, Vec3 gunPos);
+    void knock(const RayHit& rc, Vec3 gunPos, float lift) const;
+    void reportDeath();
     void showDamage(int damage, bool critical);
     void playImpactSounds() const;
-    Routine unlockDamage();
+    Routine lockDamage();
     Routine wobble();
 
+    float _power = 10;
     bool isInit = false;
     bool _arrowAdded = false;
     bool _startAttenpmForKillWindows = false;

@@ -24,6 +24,8 @@ private:
     void onStart() override;
 
     void endZoomIn();
+    void showAimingControls();
+    void showCoverControls();
     bool hasBonusWeapon() const;
     bool heroMustHide() const;
     float zoomSeconds() const;

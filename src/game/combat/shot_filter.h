@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/physics/physics.h"
+#include "game/core/layers.h"
 
 // What the rays of all the hero's weapons have in common.
 namespace dustmark {
 
 inline constexpr float shotRange = 150;
-/// Every layer but 8.
-inline constexpr LayerMask shotLayers = ~layerBit(8);
+
+inline constexpr LayerMask shotLayers = ~layerBit(layers::ForNotBULLET);
 inline constexpr const char* impactEffectPath = "prebaf/VFX/Bullet_Explosion_Fire";
 
 /// Helper volumes, guns and loose hats, which a shot passes as if they were not there.

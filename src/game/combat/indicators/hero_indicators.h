@@ -11,6 +11,9 @@ class HeroHealBar : public Component {
 public:
     void setUIBar(int currHP, int maxHP);
     void enabledBar();
+
+private:
+    void showAsEmpty(bool empty);
 };
 
 /// Points to where a hit came from. Its first child, with a `ui::Group`, is the arrow, drawn pointing right.
@@ -35,7 +38,8 @@ public:
     void SetHole(Vec3 point);
 
 private:
-    void onCreate() override { Instance = this; }
+    // Not at creation: the scope that holds it is hidden at first, and a sniper can hit the hero before it is shown.
+    void onPlaced() override { Instance = this; }
 };
 
 } // namespace dustmark

@@ -1,0 +1,32 @@
+#include "game/combat/shot_filter.h"
+
+#include "engine/base/text.h"
+#include "engine/scene/scene.h"
+
+namespace dustmark {
+
+bool shotIgnores(const Object& object) {
+    const auto named = [&](std::string_view part) { return contains(object.name, part); };
+    return object.name == "collider" || named("killBox") || named("saveArea") || named("Escape_Zone") ||
+           named("Riffle") || named("Revolver") || (named("Hat") && object.tag != "human");
+}
+
+bool shotPierces(const Object& object) {
+    return object.tag == "human" || object.tag == "explosiv" || object.tag == "traps";
+}
+
+bool isShieldPart(const Object& object) {
+    return contains(lowerCase(object.name), "brake");
+}
+
+Body* bodyOf(const RayHit& hit) {
+    return hit.collider ? hit.collider->body() : nullptr;
+}
+
+Object& spawnImpact(Vec3 point, Quat rotation, Ref<Object> parent) {
+    Object& effect = instantiate(loadTemplate(impactEffectPath), point, rotation, parent);
+    destroy(effect, 1);
+    return effect;
+}
+
+} // namespace dustmark
