@@ -6,10 +6,10 @@
 #include "engine/ui/controls.h"
 #include "game/combat/cam_shake.h"
 #include "game/combat/hero_controller.h"
+#include "game/combat/sound_controll.h"
 #include "game/combat/weapon.h"
 #include "game/core/entities_locator.h"
 #include "game/core/game_controller.h"
-#include "game/combat/sound_controll.h"
 #include "game/ui/main_ui.h"
 
 namespace dustmark {

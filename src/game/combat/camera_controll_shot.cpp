@@ -5,8 +5,8 @@
 #include "engine/render/camera.h"
 #include "game/combat/cam_shake.h"
 #include "game/combat/hero_controller.h"
-#include "game/core/game_controller.h"
 #include "game/combat/sound_controll.h"
+#include "game/core/game_controller.h"
 #include "game/core/static_setting.h"
 #include "game/ui/main_ui.h"
 

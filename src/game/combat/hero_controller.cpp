@@ -8,11 +8,11 @@
 #include "game/combat/indicators/hero_indicators.h"
 #include "game/combat/operator_controller.h"
 #include "game/combat/ragdoll_controller.h"
+#include "game/combat/sound_controll.h"
 #include "game/combat/weapon.h"
 #include "game/core/entities_locator.h"
 #include "game/core/game_controller.h"
 #include "game/core/my_debug.h"
-#include "game/combat/sound_controll.h"
 #include "game/core/static_setting.h"
 #include "game/ui/main_ui.h"
 

@@ -9,9 +9,9 @@
 #include "game/combat/indicators/health_bar2.h"
 #include "game/combat/ragdoll_controller.h"
 #include "game/combat/shot_filter.h"
+#include "game/combat/sound_controll.h"
 #include "game/combat/weapon.h"
 #include "game/core/game_controller.h"
-#include "game/combat/sound_controll.h"
 #include "game/core/static_setting.h"
 #include "game/ui/main_ui.h"
 

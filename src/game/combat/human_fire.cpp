@@ -5,10 +5,10 @@
 #include "engine/base/text.h"
 #include "engine/particles/particle_system.h"
 #include "game/combat/hero_controller.h"
+#include "game/combat/sound_controll.h"
 #include "game/combat/tracers.h"
 #include "game/core/game_controller.h"
 #include "game/core/my_debug.h"
-#include "game/combat/sound_controll.h"
 
 namespace dustmark {
 namespace {

@@ -5,10 +5,10 @@
 #include "game/combat/camera_controll.h"
 #include "game/combat/hero_controller.h"
 #include "game/combat/indicators/aim_ui.h"
+#include "game/combat/sound_controll.h"
 #include "game/combat/weapon.h"
 #include "game/core/entities_locator.h"
 #include "game/core/game_controller.h"
-#include "game/combat/sound_controll.h"
 #include "game/ui/main_ui.h"
 
 namespace dustmark {

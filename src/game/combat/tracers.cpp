@@ -3,8 +3,8 @@
 #include "engine/base/text.h"
 #include "engine/particles/particle_system.h"
 #include "game/combat/shot_filter.h"
-#include "game/core/game_controller.h"
 #include "game/combat/sound_controll.h"
+#include "game/core/game_controller.h"
 
 namespace dustmark {
 namespace {

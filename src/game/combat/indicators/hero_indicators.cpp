@@ -6,8 +6,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
-#include "game/core/entities_locator.h"
 #include "game/combat/sound_controll.h"
+#include "game/core/entities_locator.h"
 #include "game/ui/main_ui.h"
 
 namespace dustmark {
