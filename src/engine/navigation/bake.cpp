@@ -9,9 +9,10 @@ namespace {
 
 constexpr float cellHeight = 0.1f;
 // A wider area is baked with larger cells, so that a ground that reaches the horizon cannot stall a scene's start.
-constexpr float mostCells = 400'000;
+constexpr float mostCells = 250'000;
 constexpr float smallestIsland = 0.3f; // square units
 constexpr float outlineError = 1.1f;   // cells
+constexpr int mergedRegionCells = 400;
 constexpr float longestEdge = 12;
 constexpr float reliefSampleDistance = 2.5f;
 constexpr float reliefError = 0.25f;
@@ -110,8 +111,9 @@ void Baker::closeInsideOf(const Volume& volume) {
 bool Baker::makePolygons() {
     const Owned<rcContourSet> outlines{rcAllocContourSet(), rcFreeContourSet};
     const int islandCells = ceilToInt(smallestIsland / (_cell * _cell));
-    return rcErodeWalkableArea(&_context, ceilToInt(_settings.agentRadius / _cell), *_floors) &&
-           rcBuildLayerRegions(&_context, *_floors, 0, islandCells) &&
+    return rcErodeWalkableArea(&_context, std::max(roundToInt(_settings.agentRadius / _cell), 1), *_floors) &&
+           rcBuildDistanceField(&_context, *_floors) &&
+           rcBuildRegions(&_context, *_floors, 0, islandCells, mergedRegionCells) &&
            rcBuildContours(&_context, *_floors, outlineError, ceilToInt(longestEdge / _cell), *outlines) &&
            rcBuildPolyMesh(&_context, *outlines, DT_VERTS_PER_POLYGON, *_polygons) && _polygons->npolys > 0 &&
            rcBuildPolyMeshDetail(&_context, *_polygons, *_floors, reliefSampleDistance, reliefError, *_relief);

@@ -23,7 +23,7 @@ public:
     float agentHeight = 1.8f;
     float maxClimb = 0.45f;
     float maxSlope = 48;
-    float cellSize = 0.2f;
+    float cellSize = 0.25f;
     /// Solid colliders of these layers that have no body count as ground and walls.
     LayerMask layers = allLayers;
     /// In world space; when empty, all around those colliders.
@@ -38,6 +38,7 @@ public:
 
 private:
     void onStart() override;
+    void onDestroy() override { _mesh->reset(); }
 
     Transient<std::shared_ptr<const NavMesh>> _mesh;
 };

@@ -173,7 +173,10 @@ Ray ParticleSystem::drawStart() {
 
 void ParticleSystem::addParticle(Vec3 worldOrigin) {
     const Ray start = drawStart();
-    Particle particle{.position = start.origin, .velocity = start.direction * draw(speed), .size = draw(size)};
+    const Quat aim = euler(emitterAngles);
+    Particle particle{.position = emitterPosition + aim * start.origin,
+                      .velocity = aim * start.direction * draw(speed) + inverse(object().rotation()) * drift,
+                      .size = draw(size)};
     particle.startLifetime = particle.remainingLifetime = draw(lifetime);
     particle.color = otherColor ? lerp(color, *otherColor, _random.value()) : color;
     particle.spin = (mesh ? _random.onSphere() : axis::forward) * draw(spin);

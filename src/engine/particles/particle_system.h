@@ -58,6 +58,10 @@ public:
     float radius = 0;
     float coneAngle = 25;
     Vec3 boxSize{1.f};
+    /// The emitter's pose in the object's space.
+    Vec3 emitterPosition, emitterAngles;
+    /// Added to each particle's first velocity, and not turned with the object: a throw upwards, a breeze.
+    Vec3 drift;
 
     Span lifetime = 1, speed = 1, size = 1, spin = 0;
     bool randomRotation = true;
@@ -110,7 +114,7 @@ private:
     void bounceOffPlane();
     void finishIfDone();
     float draw(Span span) { return _random.range(span.low, span.high); }
-    /// A particle's place and direction, in the object's space.
+    /// A particle's place and direction, in the emitter's space.
     Ray drawStart();
 
     std::vector<Particle> _particles;
