@@ -33,6 +33,11 @@ std::size_t byteCount(int width, int height) {
     return static_cast<std::size_t>(width) * height * bytesPerPixel;
 }
 
+std::map<std::string, std::function<TexturePtr()>, std::less<>>& pictureMakers() {
+    static std::map<std::string, std::function<TexturePtr()>, std::less<>> makers;
+    return makers;
+}
+
 } // namespace
 
 void Texture::write(int left, int bottom, int width, int height, std::span<const std::uint8_t> pixels) {
@@ -46,10 +51,16 @@ void Texture::write(int left, int bottom, int width, int height, std::span<const
     ++_version;
 }
 
+void registerPicture(std::string path, std::function<TexturePtr()> make) {
+    pictureMakers()[std::move(path)] = std::move(make);
+}
+
 TexturePtr findPicture(std::string_view path) {
     static std::map<std::string, TexturePtr, std::less<>> loaded;
     if (const auto found = loaded.find(path); found != loaded.end())
         return found->second;
+    if (const auto maker = pictureMakers().find(path); maker != pictureMakers().end())
+        return loaded.emplace(path, maker->second()).first->second;
     const std::string file = fmt::format("pictures/{}.svg", path);
     if (!assetExists(file))
         return nullptr;

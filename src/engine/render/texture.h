@@ -3,6 +3,7 @@
 #include "engine/base/math.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -53,6 +54,8 @@ using TexturePtr = std::shared_ptr<Texture>;
 TexturePtr loadPicture(std::string_view path);
 /// Null when there is none.
 TexturePtr findPicture(std::string_view path);
+/// Gives a path to a picture that is made in code, when it is first asked for.
+void registerPicture(std::string path, std::function<TexturePtr()> make);
 /// From the text of an SVG document that states its width and height, or a view box.
 TexturePtr makePicture(std::string svg, std::string name = {});
 
