@@ -23,7 +23,7 @@ void widenTarget(Object& object) {
     object.get<ui::Graphic>().touchMargin = lack;
 }
 
-ui::Button& blankButton(Object& parent, std::string name, Tone tone, Place place) {
+ui::Button& blankButton(Object& parent, std::string name, Tone tone, Placement place) {
     Object& object = skin::part(parent, std::move(name), place, usualButton);
     skin::stretched(object, fmt::format("button_{}", nameOf(tone)), buttonBorders);
     ui::Button& made = makeButton(object);
@@ -55,7 +55,7 @@ ui::Button& makeButton(Object& object) {
     return object.getOrAdd<ui::Button>();
 }
 
-ui::Button& button(Object& parent, std::string name, std::string text, Tone tone, Place place) {
+ui::Button& button(Object& parent, std::string name, std::string text, Tone tone, Placement place) {
     if (tone == Tone::Advert)
         return iconButton(parent, std::move(name), "icons/video", std::move(text), tone, place);
     ui::Button& made = blankButton(parent, std::move(name), tone, place);
@@ -67,7 +67,7 @@ ui::Button& button(Object& parent, std::string name, std::string text, Tone tone
 }
 
 ui::Button& iconButton(Object& parent, std::string name, std::string_view icon, std::string text, Tone tone,
-                       Place place) {
+                       Placement place) {
     ui::Button& made = blankButton(parent, std::move(name), tone, place);
     Object& object = made.object();
     const Vec2 size = skin::sizeOf(object, usualButton);
@@ -82,13 +82,13 @@ ui::Button& iconButton(Object& parent, std::string name, std::string_view icon, 
         return made;
     }
     image(object, "Icon", icon, at(anchor::left, face.left + iconSide / 2, lift).sized(iconSide));
-    const Place beside = filling({face.left + iconSide + 10, face.bottom, face.right, face.top});
+    const Placement beside = filling({face.left + iconSide + 10, face.bottom, face.right, face.top});
     label(object, "Text", std::move(text), TextStyle::Heading, beside).fontSize = fontSizeFor(size);
     return made;
 }
 
 ui::Button& priceButton(Object& parent, std::string name, std::string text, std::string_view currencyIcon,
-                        std::string price, Tone tone, Place place) {
+                        std::string price, Tone tone, Placement place) {
     ui::Button& made = blankButton(parent, std::move(name), tone, place);
     Object& object = made.object();
     const Vec2 size = skin::sizeOf(object, usualButton);
@@ -107,7 +107,7 @@ ui::Text& priceOf(const ui::Button& button) {
     return button.object().child("Price/Text").get<ui::Text>();
 }
 
-ui::Button& roundButton(Object& parent, std::string name, std::string_view icon, Tone tone, Place place) {
+ui::Button& roundButton(Object& parent, std::string name, std::string_view icon, Tone tone, Placement place) {
     Object& object = skin::part(parent, std::move(name), place, usualRound);
     skin::stretched(object, fmt::format("round_{}", nameOf(tone)), 0).keepsAspect = true;
     const float side = skin::sizeOf(object, usualRound).y;
@@ -117,7 +117,7 @@ ui::Button& roundButton(Object& parent, std::string name, std::string_view icon,
     return made;
 }
 
-ui::Button& closeButton(Object& panel, std::string name, Place place) {
+ui::Button& closeButton(Object& panel, std::string name, Placement place) {
     if (place.size == Vec2{})
         place.size = Vec2{smallestTarget};
     ui::Button& made = roundButton(panel, std::move(name), "icons/close", Tone::Leave, place);
@@ -125,13 +125,13 @@ ui::Button& closeButton(Object& panel, std::string name, Place place) {
     return made;
 }
 
-ui::Button& textButton(Object& parent, std::string name, std::string text, Place place) {
+ui::Button& textButton(Object& parent, std::string name, std::string text, Placement place) {
     Object& object = skin::part(parent, std::move(name), place, {usualButton.x, smallestTarget});
     label(object, "Text", std::move(text), TextStyle::Label, filling());
     return makeButton(object);
 }
 
-ui::Button& touchArea(Object& parent, std::string name, Place place) {
+ui::Button& touchArea(Object& parent, std::string name, Placement place) {
     return makeButton(node(parent, std::move(name), place));
 }
 

@@ -17,7 +17,7 @@ float trough(Object& object) {
     return std::clamp(skin::sizeOf(object, usualBar).y * 0.13f, 2.f, 9.f);
 }
 
-ui::Image& fill(Object& parent, Color color, Place place) {
+ui::Image& fill(Object& parent, Color color, Placement place) {
     ui::Image& shown = skin::capsule(node(parent, "Fill", place), "fill");
     shown.color = color;
     return shown;
@@ -66,7 +66,7 @@ Object& buildOptionList(ui::Dropdown& owner) {
 
 } // namespace
 
-ui::Slider& bar(Object& parent, std::string name, Color color, Place place) {
+ui::Slider& bar(Object& parent, std::string name, Color color, Placement place) {
     Object& object = skin::part(parent, std::move(name), place, usualBar);
     auto& made = object.add<ui::Slider>();
     made.interactable = false;
@@ -76,7 +76,7 @@ ui::Slider& bar(Object& parent, std::string name, Color color, Place place) {
     return made;
 }
 
-ui::Image& fillBar(Object& parent, std::string name, Color color, Place place) {
+ui::Image& fillBar(Object& parent, std::string name, Color color, Placement place) {
     Object& object = skin::part(parent, std::move(name), place, usualBar);
     const float margin = trough(object);
     ui::Image& shown = fill(object, color, filling(margin));
@@ -84,7 +84,7 @@ ui::Image& fillBar(Object& parent, std::string name, Color color, Place place) {
     return shown;
 }
 
-ui::Slider& slider(Object& parent, std::string name, Place place) {
+ui::Slider& slider(Object& parent, std::string name, Placement place) {
     ui::Slider& made = bar(parent, std::move(name), ink::gold, place);
     made.interactable = true;
     auto& track = made.object().get<ui::Image>();
@@ -95,11 +95,11 @@ ui::Slider& slider(Object& parent, std::string name, Place place) {
     return made;
 }
 
-Object& switchFace(Object& parent, std::string name, bool on, Place place) {
+Object& switchFace(Object& parent, std::string name, bool on, Placement place) {
     return image(parent, std::move(name), on ? "skin/switch_on" : "skin/switch_off", place).object();
 }
 
-ui::Toggle& toggle(Object& parent, std::string name, bool on, Place place) {
+ui::Toggle& toggle(Object& parent, std::string name, bool on, Placement place) {
     Object& object = skin::part(parent, std::move(name), place, usualSwitch);
     auto& target = object.add<ui::Image>();
     target.color = colors::clear;
@@ -112,7 +112,7 @@ ui::Toggle& toggle(Object& parent, std::string name, bool on, Place place) {
     return made;
 }
 
-ui::Dropdown& dropdown(Object& parent, std::string name, std::vector<std::string> options, Place place) {
+ui::Dropdown& dropdown(Object& parent, std::string name, std::vector<std::string> options, Placement place) {
     Object& object = skin::part(parent, std::move(name), place, usualField);
     auto& made = object.add<ui::Dropdown>();
     made.options = std::move(options);
@@ -123,7 +123,7 @@ ui::Dropdown& dropdown(Object& parent, std::string name, std::vector<std::string
     return made;
 }
 
-ui::TextInput& textField(Object& parent, std::string name, std::string text, Place place) {
+ui::TextInput& textField(Object& parent, std::string name, std::string text, Placement place) {
     Object& object = skin::part(parent, std::move(name), place, usualField);
     auto& made = object.add<ui::TextInput>();
     made.label = field(object, 36);
@@ -132,7 +132,7 @@ ui::TextInput& textField(Object& parent, std::string name, std::string text, Pla
     return made;
 }
 
-ui::ScrollView& scrollList(Object& parent, std::string name, int columns, float spacing, Place place) {
+ui::ScrollView& scrollList(Object& parent, std::string name, int columns, float spacing, Placement place) {
     using Flow = ui::Layout::Flow;
     Object& view = wash(parent, std::move(name), colors::clear, place).object();
     view.get<ui::Image>().takesTouches = true;
@@ -155,7 +155,7 @@ ui::ScrollView& scrollList(Object& parent, std::string name, int columns, float 
     return made;
 }
 
-ui::Joystick& joystick(Object& parent, std::string name, Place place) {
+ui::Joystick& joystick(Object& parent, std::string name, Placement place) {
     ui::Image& area = wash(parent, std::move(name), colors::clear, place);
     area.takesTouches = true;
     auto& made = area.object().add<ui::Joystick>();

@@ -23,7 +23,7 @@ constexpr Vec2 usualPill{290, 80};
 
 } // namespace
 
-ui::Text& readout(Object& parent, std::string name, std::string text, TextStyle style, Place place) {
+ui::Text& readout(Object& parent, std::string name, std::string text, TextStyle style, Placement place) {
     const Lettering& lettering = letterings.at(static_cast<std::size_t>(style));
     auto& shown = skin::part(parent, std::move(name), place, lettering.usualSize).add<ui::Text>();
     shown.text = std::move(text);
@@ -39,11 +39,11 @@ ui::Text& readout(Object& parent, std::string name, std::string text, TextStyle 
 }
 
 // Every fixed text of the interface is made here.
-ui::Text& label(Object& parent, std::string name, std::string text, TextStyle style, Place place) {
+ui::Text& label(Object& parent, std::string name, std::string text, TextStyle style, Placement place) {
     return readout(parent, std::move(name), std::move(text), style, place);
 }
 
-ui::Text& amount(Object& parent, std::string name, std::string_view icon, std::string text, Place place) {
+ui::Text& amount(Object& parent, std::string name, std::string_view icon, std::string text, Placement place) {
     Object& line = skin::part(parent, std::move(name), place, usualAmount);
     const Vec2 size = skin::sizeOf(line, usualAmount);
     auto& layout = line.add<ui::Layout>();
@@ -54,7 +54,7 @@ ui::Text& amount(Object& parent, std::string name, std::string_view icon, std::s
     return skin::hugging(number, size.y * 0.72f, std::max(size.y, size.x - size.y - layout.spacing.x));
 }
 
-ui::Text& pill(Object& parent, std::string name, std::string_view icon, Place place) {
+ui::Text& pill(Object& parent, std::string name, std::string_view icon, Placement place) {
     Object& counter = skin::part(parent, std::move(name), place, usualPill);
     skin::capsule(counter, "pill");
     const float height = skin::sizeOf(counter, usualPill).y;
@@ -62,13 +62,13 @@ ui::Text& pill(Object& parent, std::string name, std::string_view icon, Place pl
     return readout(counter, "Text", "0", TextStyle::Label, filling({height * 1.05f, 8, height * 0.3f, 6}));
 }
 
-Object& badge(Object& parent, std::string name, std::string text, Place place) {
+Object& badge(Object& parent, std::string name, std::string text, Placement place) {
     Object& dot = skin::aside(image(parent, std::move(name), "skin/badge", place).object());
     readout(dot, "Text", std::move(text), TextStyle::Small, filling({8, 10, 8, 6})).fontSize = 38;
     return dot;
 }
 
-ui::Text& bubble(Object& parent, std::string name, std::string text, Place place) {
+ui::Text& bubble(Object& parent, std::string name, std::string text, Placement place) {
     Object& balloon = skin::part(parent, std::move(name), place, {720, 200});
     skin::stretched(balloon, "bubble", 52);
     ui::Text& words = label(balloon, "Text", std::move(text), TextStyle::Body, filling({36, 28, 36, 20}));

@@ -9,7 +9,7 @@ constexpr Vec2 usualRibbon{760, 170};
 constexpr float stackedRowHeight = 160;
 constexpr Color dusk = rgb(0x1A0D07);
 
-Object& arranged(Object& parent, std::string name, ui::Layout::Flow flow, float spacing, Place place) {
+Object& arranged(Object& parent, std::string name, ui::Layout::Flow flow, float spacing, Placement place) {
     // In a column there is no height to fill: a row takes a button's, and the others what they hold.
     const bool stacked = place.spansHeight && parent.find<ui::Layout>();
     if (stacked)
@@ -41,31 +41,31 @@ Object& worldCanvas(Object& parent, std::string name, Vec2 size, float metres) {
     return added;
 }
 
-Object& node(Object& parent, std::string name, Place place) {
+Object& node(Object& parent, std::string name, Placement place) {
     return skin::part(parent, std::move(name), place, usualNode);
 }
 
-Object& put(Object& object, Place place) {
+Object& put(Object& object, Placement place) {
     auto& rect = object.getOrAdd<ui::Rect>();
     place.applyTo(rect, rect.size());
     return object;
 }
 
-Object& row(Object& parent, std::string name, float spacing, Place place) {
+Object& row(Object& parent, std::string name, float spacing, Placement place) {
     return arranged(parent, std::move(name), ui::Layout::Flow::Row, spacing, place);
 }
 
-Object& column(Object& parent, std::string name, float spacing, Place place) {
+Object& column(Object& parent, std::string name, float spacing, Placement place) {
     return arranged(parent, std::move(name), ui::Layout::Flow::Column, spacing, place);
 }
 
-Object& grid(Object& parent, std::string name, int columns, float spacing, Place place) {
+Object& grid(Object& parent, std::string name, int columns, float spacing, Placement place) {
     Object& added = arranged(parent, std::move(name), ui::Layout::Flow::Grid, spacing, place);
     added.get<ui::Layout>().columns = columns;
     return added;
 }
 
-ui::Image& image(Object& parent, std::string name, std::string_view picture, Place place) {
+ui::Image& image(Object& parent, std::string name, std::string_view picture, Placement place) {
     const TexturePtr texture = picture.empty() ? nullptr : loadPicture(picture);
     auto& shown = skin::part(parent, std::move(name), place, texture ? texture->size() : usualNode).add<ui::Image>();
     shown.picture = texture;
@@ -73,13 +73,13 @@ ui::Image& image(Object& parent, std::string name, std::string_view picture, Pla
     return shown;
 }
 
-ui::Image& wash(Object& parent, std::string name, Color color, Place place) {
+ui::Image& wash(Object& parent, std::string name, Color color, Placement place) {
     auto& shown = node(parent, std::move(name), place).add<ui::Image>();
     shown.color = color;
     return shown;
 }
 
-ui::Image& rays(Object& parent, std::string name, Place place, Color color) {
+ui::Image& rays(Object& parent, std::string name, Placement place, Color color) {
     ui::Image& shown = image(parent, std::move(name), "skin/rays", place);
     shown.color = color;
     motion::play(skin::aside(shown.object()), motion::spin());
@@ -105,11 +105,11 @@ ui::Image& cover(Object& object, Surface surface) {
     return shown;
 }
 
-Object& panel(Object& parent, std::string name, Surface surface, Place place) {
+Object& panel(Object& parent, std::string name, Surface surface, Placement place) {
     return cover(skin::part(parent, std::move(name), place, usualPanel), surface).object();
 }
 
-Object& ribbon(Object& parent, std::string name, std::string title, Place place) {
+Object& ribbon(Object& parent, std::string name, std::string title, Placement place) {
     Object& banner = skin::part(parent, std::move(name), place, usualRibbon);
     skin::stretched(banner, "ribbon", {130, 84, 130, 84});
     const float share = std::min(1.f, skin::sizeOf(banner, usualRibbon).y / usualRibbon.y);
@@ -137,7 +137,7 @@ Object& dialog(Object& window, std::string name, std::string title, Vec2 size) {
         stack.fitsContent = true;
     }
     if (!title.empty()) {
-        const Place top = at(anchor::top, 0, -14).sized(std::min(usualRibbon.x, size.x - 190), 0);
+        const Placement top = at(anchor::top, 0, -14).sized(std::min(usualRibbon.x, size.x - 190), 0);
         skin::aside(ribbon(sheet, "Title", std::move(title), top));
     }
     return motion::play(sheet, motion::popIn());

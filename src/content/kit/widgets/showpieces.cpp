@@ -45,14 +45,14 @@ void addCentredIcon(Object& holder, std::string_view icon, Vec2 usualSize) {
 
 } // namespace
 
-Object& card(Object& parent, std::string name, Color color, std::string_view icon, Place place) {
+Object& card(Object& parent, std::string name, Color color, std::string_view icon, Placement place) {
     Object& made = skin::part(parent, std::move(name), place, usualCard);
     skin::stretched(made, "card", 48).color = color;
     addCentredIcon(made, icon, usualCard);
     return made;
 }
 
-Object& slot(Object& parent, std::string name, std::string_view icon, Place place) {
+Object& slot(Object& parent, std::string name, std::string_view icon, Placement place) {
     Object& made = cover(skin::part(parent, std::move(name), place, usualSlot), Surface::Inset).object();
     addCentredIcon(made, icon, usualSlot);
     return made;
@@ -62,7 +62,7 @@ Object& highlight(Object& parent, std::string name) {
     return skin::aside(skin::stretched(node(parent, std::move(name), filling(-16)), "highlight", 60).object());
 }
 
-Object& pointer(Object& parent, std::string name, Place place) {
+Object& pointer(Object& parent, std::string name, Placement place) {
     constexpr Vec2 fingertip{0.3f, 0.95f};
     Object& made = skin::aside(skin::part(parent, std::move(name), place, {200, 200}));
     const Vec2 size = made.get<ui::Rect>().size();
@@ -73,7 +73,7 @@ Object& pointer(Object& parent, std::string name, Place place) {
     return motion::play(made, std::move(tap));
 }
 
-Preview preview(Object& parent, std::string name, Object& stageParent, Vec3 focus, float height, Place place) {
+Preview preview(Object& parent, std::string name, Object& stageParent, Vec3 focus, float height, Placement place) {
     // Turned about, so that the model faces a sun that shines from behind the player.
     Object& studio = stageParent.addChild(name + " studio", perLaunch<Backlot>().nextPlace(), euler(0, 180, 0));
     Object& stage = studio.addChild("Stage");

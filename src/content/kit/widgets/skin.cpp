@@ -4,7 +4,7 @@
 
 namespace dustmark::kit::skin {
 
-Object& part(Object& parent, std::string name, Place place, Vec2 usualSize) {
+Object& part(Object& parent, std::string name, Placement place, Vec2 usualSize) {
     Object& added = parent.addChild(std::move(name));
     added.layer = parent.layer;
     place.applyTo(added.add<ui::Rect>(), usualSize);

@@ -6,7 +6,7 @@
 namespace dustmark::kit::skin {
 
 /// A child with a rectangle.
-Object& part(Object& parent, std::string name, Place place, Vec2 usualSize);
+Object& part(Object& parent, std::string name, Placement place, Vec2 usualSize);
 /// Shows "skin/<picture>" on the object, stretched between borders of that width.
 ui::Image& stretched(Object& object, std::string_view picture, ui::Insets borders);
 ui::Image& stretched(Object& object, std::string_view picture, float border);

@@ -1,14 +1,14 @@
-#include "content/kit/widgets/place.h"
+#include "content/kit/widgets/placement.h"
 
 namespace dustmark::kit {
 
-Place Place::sized(float width, float height) const {
-    Place resized = *this;
+Placement Placement::sized(float width, float height) const {
+    Placement resized = *this;
     resized.size = {width, height};
     return resized;
 }
 
-void Place::applyTo(ui::Rect& rect, Vec2 usualSize) const {
+void Placement::applyTo(ui::Rect& rect, Vec2 usualSize) const {
     const ui::Area inner = ui::Area{}.less(margins);
     Vec2 min = anchor, max = anchor, center = offset;
     Vec2 extra{size.x != 0 ? size.x : usualSize.x, size.y != 0 ? size.y : usualSize.y};
@@ -22,31 +22,31 @@ void Place::applyTo(ui::Rect& rect, Vec2 usualSize) const {
     rect.setAnchors(min, max).setExtraSize(extra).setAnchoredPosition(center + (rect.pivot() - 0.5f) * extra);
 }
 
-Place at(float x, float y) {
+Placement at(float x, float y) {
     return at(anchor::center, x, y);
 }
 
-Place at(Vec2 anchor, float x, float y) {
+Placement at(Vec2 anchor, float x, float y) {
     return {.anchor = anchor, .offset = {x, y}};
 }
 
-Place sized(float width, float height) {
+Placement sized(float width, float height) {
     return {.size = {width, height}};
 }
 
-Place sized(float side) {
+Placement sized(float side) {
     return sized(side, side);
 }
 
-Place filling(float margin) {
+Placement filling(float margin) {
     return filling({margin, margin, margin, margin});
 }
 
-Place filling(ui::Insets margins) {
+Placement filling(ui::Insets margins) {
     return {.spansWidth = true, .spansHeight = true, .margins = margins};
 }
 
-Place across(Vec2 anchor, float y, float height, float sideMargin) {
+Placement across(Vec2 anchor, float y, float height, float sideMargin) {
     return {.anchor = anchor,
             .offset = {0, y},
             .size = {0, height},
