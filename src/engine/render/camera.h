@@ -29,7 +29,8 @@ public:
     /// Null draws to the screen.
     TexturePtr target;
 
-    /// Has the camera drawn into its target with the next picture, even while it is disabled.
+    /// Has the camera drawn into its target with the next picture, even while it is disabled. Without a target it
+    /// joins the picture of this tick.
     void renderOnce();
 
     float aspect() const;
@@ -41,6 +42,18 @@ public:
     Ray viewportRay(Vec2 point) const;
     Ray screenRay(Vec2 point) const;
     bool sees(const Bounds& box) const;
+    Mat4 worldToClip() const;
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+
+    /// Half the view's width and height at a distance of 1.
+    Vec2 halfView() const;
 };
+
+/// The cameras of the picture that is about to be drawn: those with a target first, then in order of depth.
+/// It uses up the requests of `renderOnce`.
+std::vector<const Camera*> takeCamerasToDraw();
 
 } // namespace dustmark

@@ -29,4 +29,20 @@ public:
     Color flashColor = colors::white;
 };
 
+/// How well the device draws shadows. It outlives a scene.
+struct ShadowSettings {
+    enum class Resolution { Low, Medium, High, VeryHigh };
+    enum class Quality { None, Hard, Soft };
+    /// A close fit is sharper; a stable one does not shimmer while the camera moves, and is redrawn less often.
+    enum class Fit { Close, Stable };
+
+    /// Limits each scene's own `shadowDistance`.
+    float distance = 150;
+    Resolution resolution = Resolution::High;
+    Quality quality = Quality::Soft;
+    Fit fit = Fit::Stable;
+};
+
+ShadowSettings& shadowSettings();
+
 } // namespace dustmark

@@ -7,6 +7,7 @@
 
 namespace dustmark {
 
+/// An opaque surface, and its shadow, are cut out where the texture is more than half transparent.
 enum class Blend { Opaque, Alpha, Additive };
 
 /// How a surface is drawn: vertex colour x `color` x texture. A plain value, so each renderer has its own.
@@ -44,6 +45,15 @@ public:
     Material& material() { return materials.front(); }
     /// In world space.
     Bounds bounds() const;
+    /// From the mesh's space into the world: one for each joint, or a single one for a mesh without joints.
+    std::vector<Mat4> placements() const;
+
+private:
+    bool isSkinned() const { return mesh && !joints.empty() && !mesh->restToJoint.empty(); }
+
+    // Measuring reads every vertex, so it is done once for each mesh.
+    mutable MeshPtr _measured;
+    mutable std::vector<Bounds> _jointBounds;
 };
 
 /// A ribbon through `points` that faces the camera.
@@ -64,6 +74,13 @@ public:
     float lifetime = 0.3f;
 
     void clear();
+
+private:
+    void onEnable() override { clear(); }
+    void onLateUpdate() override;
+
+    /// When each point was laid. The newest point, at the object, is the first.
+    std::vector<double> _times;
 };
 
 } // namespace dustmark

@@ -1,0 +1,53 @@
+#include "app/application.h"
+
+#include "content/content.h"
+#include "engine/base/assets.h"
+#include "engine/base/text.h"
+#include "engine/input/input.h"
+#include "game/core/static_setting.h"
+
+#include <fstream>
+
+namespace dustmark {
+namespace {
+
+constexpr int startupScene = 0;
+constexpr int shortestScreenSide = 16, longestScreenSide = 8192;
+
+const std::filesystem::path& writable(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const std::filesystem::path probe = folder / ".writable";
+    if (!std::ofstream{probe})
+        fail("cannot write to the data folder {}", folder.string());
+    std::filesystem::remove(probe, ignored);
+    return folder;
+}
+
+} // namespace
+
+glm::ivec2 parseScreenSize(std::string_view text) {
+    const std::size_t cross = text.find('x');
+    const int width = parseInt(text.substr(0, cross)).value_or(0);
+    const int height = cross == text.npos ? 0 : parseInt(text.substr(cross + 1)).value_or(0);
+    if (std::min(width, height) < shortestScreenSide || std::max(width, height) > longestScreenSide)
+        fail("\"{}\" is no screen size such as 540x960", text);
+    return {width, height};
+}
+
+Application::Application(const LaunchOptions& options) : _world(writable(options.dataFolder), options.seed) {
+    if (!std::filesystem::is_directory(assetPath()))
+        fail("the asset folder {} is missing", assetPath().string());
+    setScreenSize(options.screenSize);
+    if (options.now)
+        calendar().inject(*options.now);
+    StaticSetting::DevMenuEnable = options.developerMode;
+    registerContent();
+}
+
+void Application::start() {
+    if (!registeredScenes().empty() && registeredScenes().front().index == startupScene)
+        loadScene(startupScene);
+}
+
+} // namespace dustmark

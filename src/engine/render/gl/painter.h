@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/render/gl/geometry.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/gl/stage.h"
+#include "engine/render/gl/texture_store.h"
+
+namespace dustmark::gl {
+
+/// How to look up the shadow map.
+struct Shadows {
+    GLuint texture;
+    Mat4 worldToMap;
+    /// As a share of the map, and in the world.
+    float texel, texelInWorld;
+    bool wideEdge = false;
+};
+
+/// What all the draws of one pass have in common.
+struct Pass {
+    Mat4 worldToClip;
+    /// A place (w is 1), or the direction towards a viewer as far away as the sun (w is 0).
+    Vec4 eye;
+    /// Null draws everything unlit.
+    const Stage* stage = nullptr;
+    bool fog = false;
+    std::optional<Shadows> shadows;
+    bool depthOnly = false;
+};
+
+/// Draws triangles with the surface shader into whatever framebuffer is bound, and keeps the GL side of meshes and
+/// textures.
+class Painter {
+public:
+    void beginPicture();
+    void beginPass(Pass pass);
+
+    std::size_t slotCount(const Stage::Model& model) { return buffersOf(model).slotCount(); }
+    void draw(const Stage::Model& model, std::size_t slot);
+    /// Three vertices in world space for each triangle.
+    void draw(std::span<const Vertex> triangles, const Material& material);
+    void draw(const DrawList& list);
+
+    TextureStore textures;
+    DrawStatistics statistics;
+
+private:
+    struct Variant {
+        Program program;
+        int pass = -1; // whose values it holds
+
+        Variant(std::string_view fragmentFile, const std::string& defines)
+            : program("surface.vert", fragmentFile, defines) {}
+    };
+
+    MeshBuffers& buffersOf(const Stage::Model& model);
+    unsigned featuresOf(const Material& material, bool skinned) const;
+    Program& use(unsigned features);
+    void setPassValues(Program& program) const;
+    /// Sets everything but the texture.
+    void apply(const Material& material, std::span<const Mat4> placements, LayerMask layer = 0);
+
+    Pass _pass;
+    int _passNumber = 0;
+    std::map<unsigned, Variant> _variants;
+    Companions<const Mesh, MeshBuffers> _meshes;
+    VertexBuffer _stream;
+};
+
+} // namespace dustmark::gl

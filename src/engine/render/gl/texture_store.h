@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/gl/companions.h"
+#include "engine/render/gl/surface.h"
+#include "engine/render/texture.h"
+
+namespace dustmark::gl {
+
+/// The GL side of every texture that has been drawn. Its pixels are premultiplied, so that no edge gets a dark fringe.
+class TextureStore {
+public:
+    /// A drawing is rasterised at `scale` times its stated size or a little more.
+    void bind(const TexturePtr& texture, float scale, bool repeats);
+    Surface& surfaceOf(const TexturePtr& target);
+    void dropUnused();
+
+private:
+    struct Upload {
+        TextureName name;
+        int version = -1;
+    };
+
+    void bindPixels(const TexturePtr& texture);
+    void bindTarget(const TexturePtr& texture);
+    void bindDrawing(const TexturePtr& texture, float scale);
+
+    TexturePtr _transparent = makeTexture(1, 1);
+    Companions<Texture, Upload> _uploads;
+    Companions<Texture, Surface> _targets;
+    /// By step of size.
+    Companions<Texture, std::map<int, TextureName>> _rasters;
+};
+
+} // namespace dustmark::gl

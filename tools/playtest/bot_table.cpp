@@ -1,0 +1,22 @@
+#include "playtest/bot.h"
+
+namespace dustmark {
+namespace {
+
+/// Gives a bot if the running scene is of its kind, and null otherwise.
+using BotMaker = std::unique_ptr<Bot> (*)();
+
+const std::vector<BotMaker> botMakers{
+    // One for each mode of the game.
+};
+
+} // namespace
+
+std::unique_ptr<Bot> findBotForScene() {
+    for (const BotMaker make : botMakers)
+        if (std::unique_ptr<Bot> bot = make())
+            return bot;
+    return nullptr;
+}
+
+} // namespace dustmark
