@@ -30,7 +30,7 @@ bool pathEndsIn(const Object& object, std::string_view ending) {
 
 TapTarget aimAt(const Object& widget) {
     std::string obstacle = "off the screen";
-    for (const Vec2 spot : spotsOn(widget.get<ui::Rect>())) {
+    for (const Vec2& spot : spotsOn(widget.get<ui::Rect>())) {
         if (!isOnScreen(spot))
             continue;
         const ui::Control* control = ui::controlAt(spot);

@@ -62,7 +62,9 @@ std::vector<const Camera*> takeCamerasToDraw() {
             cameras.push_back(camera);
         return camera->target != nullptr;
     });
-    std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return std::pair{!camera->target, camera->depth}; });
+    std::ranges::stable_sort(cameras, {}, [](const Camera* camera) {
+        return std::pair{!camera->target, camera->depth};
+    });
     return cameras;
 }
 

@@ -55,9 +55,8 @@ Color Screenshot::at(float x, float y) const {
 }
 
 void Screenshot::save(const std::filesystem::path& file) const {
-    const gl::SdlSurface surface{SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width,
-                                                                    height, 32, width * bytesPerPixel,
-                                                                    SDL_PIXELFORMAT_RGBA32)};
+    const gl::SdlSurface surface{SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(pixels.data()), width, height, 32, width * bytesPerPixel, SDL_PIXELFORMAT_RGBA32)};
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
         fail("cannot write {}: {}", file.string(), SDL_GetError());
 }

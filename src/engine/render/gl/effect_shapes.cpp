@@ -35,7 +35,8 @@ std::vector<Station> stationsOf(const LineRenderer& line) {
         if (next == stations.begin() || next == stations.end() || next->share == key.time)
             continue;
         const Station& last = next[-1];
-        stations.insert(next, {lerp(last.place, next->place, inverseLerp(last.share, next->share, key.time)), key.time});
+        stations.insert(next,
+                        {lerp(last.place, next->place, inverseLerp(last.share, next->share, key.time)), key.time});
     }
     return stations;
 }

@@ -104,7 +104,8 @@ Program& Painter::use(unsigned features) {
         for (std::size_t feature = 0; feature < featureMacros.size(); ++feature)
             if (features >> feature & 1)
                 defines += fmt::format("#define {}\n", featureMacros[feature]);
-        found = _variants.try_emplace(features, features & bit(DepthOnly) ? "depth.frag" : "surface.frag", defines).first;
+        found =
+            _variants.try_emplace(features, features & bit(DepthOnly) ? "depth.frag" : "surface.frag", defines).first;
     }
     Variant& variant = found->second;
     variant.program.use();

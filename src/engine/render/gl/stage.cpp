@@ -27,7 +27,8 @@ void Stage::gather(const Object& object) {
 void Stage::gather(const Component& component) {
     if (const auto* renderer = dynamic_cast<const MeshRenderer*>(&component)) {
         if (renderer->mesh && !renderer->materials.empty())
-            models.push_back({renderer, layerBit(renderer->object().layer), renderer->bounds(), renderer->placements()});
+            models.push_back(
+                {renderer, layerBit(renderer->object().layer), renderer->bounds(), renderer->placements()});
     } else if (const auto* system = dynamic_cast<const ParticleSystem*>(&component)) {
         if (!system->particles().empty())
             particleSystems.push_back(system);
