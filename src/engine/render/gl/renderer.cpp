@@ -4,6 +4,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/gl/effect_shapes.h"
 
+#include <SDL_cpuinfo.h>
 #include <glm/ext/matrix_clip_space.hpp>
 
 namespace dustmark::gl {
@@ -11,6 +12,8 @@ namespace {
 
 /// Through a narrower view the texels of the shadow map would show.
 constexpr float zoomedView = 25;
+/// Multisampling doubles what a pixel costs a software rasteriser; past this share, edges are only smoothed afterwards.
+constexpr int multisampledPixelsPerCore = 100'000;
 
 /// One draw of a camera: a slot of a model, or loose triangles.
 struct Item {
@@ -76,7 +79,7 @@ bool rasterisesInSoftware() {
 
 } // namespace
 
-Renderer::Renderer() : _inSoftware(rasterisesInSoftware() && !getenv("MSAA")) {}
+Renderer::Renderer() : _inSoftware(rasterisesInSoftware()) {}
 
 DrawStatistics Renderer::draw(GLuint framebuffer, glm::ivec2 size) {
     const Stage stage;
@@ -84,6 +87,7 @@ DrawStatistics Renderer::draw(GLuint framebuffer, glm::ivec2 size) {
     _painter.beginPicture();
     const std::optional<Shadows> shadows = updateShadows(stage, cameras);
 
+    const bool multisampled = !_inSoftware || size.x * size.y <= multisampledPixelsPerCore * SDL_GetCPUCount();
     bool hasScene = false;
     for (const Camera* camera : cameras) {
         if (camera->target) {
@@ -93,7 +97,7 @@ DrawStatistics Renderer::draw(GLuint framebuffer, glm::ivec2 size) {
             continue;
         }
         if (!std::exchange(hasScene, true)) {
-            _scene.prepare({.size = size, .hasDepth = true, .multisampled = !_inSoftware});
+            _scene.prepare({.size = size, .hasDepth = true, .multisampled = multisampled});
             _scene.bind();
             if (camera->clear == Camera::Clear::DepthOnly)
                 clear(colors::black);
@@ -106,10 +110,10 @@ DrawStatistics Renderer::draw(GLuint framebuffer, glm::ivec2 size) {
     glViewport(0, 0, size.x, size.y);
     if (!hasScene)
         clear(colors::black);
-    else if (_inSoftware && !getenv("NOAA"))
-        _screenPasses.copySmoothingEdges(scene, size);
-    else
+    else if (multisampled)
         _screenPasses.copy(scene);
+    else
+        _screenPasses.copySmoothingEdges(scene, size);
     drawInterface(stage, size);
     return _painter.statistics;
 }
