@@ -37,6 +37,8 @@ struct ServiceSettings {
     bool remoteAnswers = true;
     /// The values of the remote configuration, as texts.
     std::map<std::string, std::string> remote;
+    /// US dollars by product id, as decimal texts. A product without a price cannot be bought.
+    std::map<std::string, std::string> prices;
 
     /// Changes the settings that the object names. A StorageError for an unknown key or a value of the wrong kind.
     void apply(const Json& changes);

@@ -51,6 +51,9 @@ protected:
 private:
     void onServiceInitialized(const AdConfiguration& configuration);
     void loadFirst(AdFormat& format, const std::string& unitId, Bidding::Slot slot, const std::string& slotId);
+    void onRewardReceived(const AdInfo&) { endFlows(&RewardedFlow::rewarded); }
+    void onRewardedHidden(const AdInfo&) { endFlows(&RewardedFlow::closed); }
+    void onRewardedNotDisplayed(const AdError&) { endFlows(&RewardedFlow::closed); }
     void endFlows(std::function<void()> RewardedFlow::*outcome);
     void OnAdRevenuePaidEvent(const AdInfo& ad);
 

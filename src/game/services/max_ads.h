@@ -36,6 +36,9 @@ public:
     void hideBaner() {}
     void showBanner() {}
 
+    /// After the level controller, and before the interface that asks for it.
+    int order() const override { return -50; }
+
 private:
     void onCreate() override;
     void onStart() override;

@@ -1,0 +1,52 @@
+#include "platform/local/local_consent.h"
+
+#include "engine/base/launch.h"
+#include "engine/storage/files.h"
+#include "platform/local/replies.h"
+#include "platform/local/screens.h"
+#include "platform/service_settings.h"
+
+#include <nlohmann/json.hpp>
+
+namespace dustmark {
+namespace {
+
+std::filesystem::path recordPath() {
+    return dataFolder() / "consent.json";
+}
+
+} // namespace
+
+LocalConsent::LocalConsent() {
+    const Json language = readJsonObject(recordPath())["language"];
+    if (language.is_string())
+        _chosenLanguage = language.get<std::string>();
+}
+
+void LocalConsent::startFlow(Entity& owner, std::function<void()> finished) {
+    const auto reply = [owner = Ref<Entity>{owner}, finished] {
+        if (owner)
+            replyNextTick(*owner, finished);
+    };
+    if (_chosenLanguage)
+        reply();
+    else
+        ask(reply);
+}
+
+std::string LocalConsent::languageCode() const {
+    return _chosenLanguage.value_or(serviceSettings().language);
+}
+
+void LocalConsent::ask(std::function<void()> afterwards) {
+    if (!_screen)
+        _screen = ConsentScreen::open(languageCode(), !_chosenLanguage);
+    _screen->answered = [this, afterwards](bool) {
+        _chosenLanguage = _screen->languageCode();
+        writeFile(recordPath(), jsonText({{"language", *_chosenLanguage}}));
+        if (afterwards)
+            afterwards();
+    };
+}
+
+} // namespace dustmark

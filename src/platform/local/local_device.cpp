@@ -1,0 +1,61 @@
+#include "platform/local/local_device.h"
+
+#include "engine/base/launch.h"
+#include "engine/base/log.h"
+#include "engine/storage/files.h"
+#include "platform/service_settings.h"
+
+#include <nlohmann/json.hpp>
+
+namespace dustmark {
+namespace {
+
+std::filesystem::path notificationsPath() {
+    return dataFolder() / "notifications.json";
+}
+
+} // namespace
+
+void LocalDevice::vibrate() {
+    log::info("Device: a soft haptic impact");
+}
+
+bool LocalDevice::isOnline() const {
+    return serviceSettings().online;
+}
+
+void LocalDevice::openUrl(const std::string& url) {
+    log::info("Device: asked to open {}", url);
+}
+
+std::string LocalDevice::applicationId() const {
+    return serviceSettings().applicationId;
+}
+
+std::string LocalDevice::applicationVersion() const {
+    return DUSTMARK_VERSION;
+}
+
+void LocalNotifications::schedule(const Notification& notification, const std::string& channelId) {
+    if (!_channelIds.contains(channelId))
+        throw std::invalid_argument("there is no channel " + channelId);
+    Json scheduled = readJsonObject(notificationsPath())["scheduled"];
+    if (!scheduled.is_array())
+        scheduled = Json::array();
+    scheduled.push_back({{"channel", channelId},
+                         {"title", notification.title},
+                         {"text", notification.text},
+                         {"smallIcon", notification.smallIcon},
+                         {"largeIcon", notification.largeIcon},
+                         {"style", notification.style},
+                         {"removeOnTap", notification.removeOnTap},
+                         {"fireTime", notification.fireTime.toText()}});
+    if (!writeFile(notificationsPath(), jsonText({{"scheduled", scheduled}})))
+        throw StorageError("the list of notifications cannot be written");
+}
+
+void LocalNotifications::cancelAll() {
+    deleteFile(notificationsPath());
+}
+
+} // namespace dustmark
