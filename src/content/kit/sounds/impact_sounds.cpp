@@ -29,23 +29,23 @@ Recipe ricochet(float pitch) {
 }
 
 void defineBulletHits() {
-    defineSound("Impact_walls/bullet_impact_1", 0.4f, 0.6f, [](Track& track) {
+    defineSound("sound/Impact_walls/bullet_impact_1", 0.4f, 0.6f, [](Track& track) {
         woodBlow(track, 0, 390);
         scatter(track, Stuff::Wood, 6, 0.03f, {.at = 0.03f, .gain = 0.2f, .length = 0.22f, .pitch = 1500});
     });
-    defineSound("Impact_walls/bullet_impact_2", 0.8f, 0.55f, ricochet(3900));
-    defineSound("Impact_walls/bullet_impact_3", 0.45f, 0.6f, [](Track& track) {
+    defineSound("sound/Impact_walls/bullet_impact_2", 0.8f, 0.55f, ricochet(3900));
+    defineSound("sound/Impact_walls/bullet_impact_3", 0.45f, 0.6f, [](Track& track) {
         stoneBlow(track, 620);
         track.noise({.gain = 0.14f, .length = 0.45f, .from = 3200, .to = 1500, .attack = 0.03f}); // trickling sand
     });
-    defineSound("Impact_walls/bullet_impact_4", 0.8f, 0.55f, ricochet(2900));
-    defineSound("Impact_hero/bullet_impact_glass", 0.8f, 0.55f, [](Track& track) {
+    defineSound("sound/Impact_walls/bullet_impact_4", 0.8f, 0.55f, ricochet(2900));
+    defineSound("sound/Impact_hero/bullet_impact_glass", 0.8f, 0.55f, [](Track& track) {
         track.noise({.length = 0.09f, .from = 5500, .to = 3000});
         track.strike(Stuff::Glass, {.length = 0.25f, .pitch = 2100});
         track.glide({.gain = 0.4f, .length = 0.08f, .from = 320, .to = 140});
         scatter(track, Stuff::Glass, 15, 0.13f, {.at = 0.02f, .gain = 0.4f, .length = 0.55f, .pitch = 4200});
     });
-    defineSound("Topdown/Stone_break", 0.6f, 0.6f, [](Track& track) {
+    defineSound("sound/Topdown/Stone_break", 0.6f, 0.6f, [](Track& track) {
         stoneBlow(track, 430);
         scatter(track, Stuff::Stone, 9, 0.06f, {.at = 0.03f, .gain = 0.5f, .length = 0.4f, .pitch = 650});
     });
@@ -53,24 +53,24 @@ void defineBulletHits() {
 
 /// Three takes of each, so that a run of them does not sound like a machine.
 void defineTake(int take, float tone) {
-    defineSound(fmt::format("Impact_hero/bullet_impact_body_flesh_{}", take), 0.3f, 0.7f, [tone](Track& track) {
+    defineSound(fmt::format("sound/Impact_hero/bullet_impact_body_flesh_{}", take), 0.3f, 0.7f, [tone](Track& track) {
         track.noise({.gain = 0.7f, .length = 0.05f, .from = 2300 * tone, .to = 900});
         track.noise({.length = 0.19f, .from = 620 * tone, .to = 190, .sharpness = 1.6f});
         track.glide({.length = 0.22f, .from = 190 * tone, .to = 62});
         track.drive(2);
     });
-    defineSound(fmt::format("Arcade_sounds/Chop_{}", take), 0.4f, 0.6f, [tone](Track& track) {
+    defineSound(fmt::format("sound/Arcade_sounds/Chop_{}", take), 0.4f, 0.6f, [tone](Track& track) {
         woodBlow(track, 0, 310 * tone);
         scatter(track, Stuff::Wood, 5, 0.025f, {.at = 0.02f, .gain = 0.25f, .length = 0.12f, .pitch = 1300});
         track.drive(1.5f);
         track.reverb(0.4f, 0.15f);
     });
-    defineSound(fmt::format("Arcade_sounds/Stone_{}", take), 0.5f, 0.55f, [tone](Track& track) {
+    defineSound(fmt::format("sound/Arcade_sounds/Stone_{}", take), 0.5f, 0.55f, [tone](Track& track) {
         stoneBlow(track, 900 * tone);
         track.strike(Stuff::Steel, {.gain = 0.9f, .length = 0.38f, .pitch = 2050 * tone}); // the pick rings
         track.reverb(0.4f, 0.15f);
     });
-    defineSound(fmt::format("Arcade_sounds/footstep_grass_run_0{}", take), 0.2f, 0.3f, [tone](Track& track) {
+    defineSound(fmt::format("sound/Arcade_sounds/footstep_grass_run_0{}", take), 0.2f, 0.3f, [tone](Track& track) {
         track.glide({.gain = 0.6f, .length = 0.08f, .from = 150 * tone, .to = 70});
         track.noise({.gain = 0.6f, .length = 0.09f, .from = 700 * tone, .to = 350, .attack = 0.006f});
         track.noise({.at = 0.025f, .gain = 0.25f, .length = 0.14f, .from = 3300 * tone, .to = 2000, .attack = 0.02f});
@@ -84,7 +84,7 @@ void defineImpactSounds() {
     defineTake(1, 1);
     defineTake(2, 0.87f);
     defineTake(3, 1.14f);
-    defineSound("Arcade_sounds/Build", 1.3f, 0.6f, [](Track& track) {
+    defineSound("sound/Arcade_sounds/Build", 1.3f, 0.6f, [](Track& track) {
         for (const float at : {0.f, 0.15f, 0.3f}) {
             woodBlow(track, at, 330 + 300 * at);
             track.strike(Stuff::Steel, {.at = at, .gain = 0.4f, .length = 0.08f, .pitch = 2400 + 1500 * at});

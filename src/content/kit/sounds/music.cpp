@@ -124,17 +124,17 @@ void perform(Track& track, const Tune& tune) {
     track.reverb(1.6f, 0.3f);
 }
 
-void defineTune(const std::string& name, const Tune& tune, float peak) {
-    defineLoop("music/" + name, tune.seconds(), peak, [&tune](Track& track) { perform(track, tune); });
+void defineTune(Music music, const Tune& tune, float peak) {
+    defineLoop(musicPath(music), tune.seconds(), peak, [&tune](Track& track) { perform(track, tune); });
 }
 
 } // namespace
 
 void defineMusic() {
-    defineTune("frontier", frontier, quietPeak);
-    defineTune("chase", chase, quietPeak);
-    defineTune("arena", chase, 4 * quietPeak);
-    defineTune("homestead", homestead, quietPeak);
+    defineTune(Music::Frontier, frontier, quietPeak);
+    defineTune(Music::TopDown, chase, quietPeak);
+    defineTune(Music::Arena, chase, 4 * quietPeak);
+    defineTune(Music::Town, homestead, quietPeak);
 }
 
 std::string musicPath(Music music) {

@@ -91,8 +91,8 @@ void scaleTo(std::span<float> samples, float peak) {
         sample *= peak / loudest;
 }
 
-std::uint64_t seedOf(std::string_view name) {
-    return std::accumulate(name.begin(), name.end(), std::uint64_t{},
+std::uint64_t seedOf(std::string_view path) {
+    return std::accumulate(path.begin(), path.end(), std::uint64_t{},
                            [](auto seed, char letter) { return seed * 31 + letter; });
 }
 
@@ -245,17 +245,17 @@ void Track::finishLoop(std::vector<float>& samples, float peak) {
     scaleTo(samples, peak);
 }
 
-void defineSound(const std::string& name, float seconds, float peak, Recipe recipe) {
-    registerSound("sound/" + name, seconds, [=](std::vector<float>& samples) {
-        Track track{seconds, seedOf(name)};
+void defineSound(const std::string& path, float seconds, float peak, Recipe recipe) {
+    registerSound(path, seconds, [=](std::vector<float>& samples) {
+        Track track{seconds, seedOf(path)};
         recipe(track);
         track.finish(samples, peak);
     });
 }
 
-void defineLoop(const std::string& name, float seconds, float peak, Recipe recipe) {
-    registerSound("sound/" + name, seconds, [=](std::vector<float>& samples) {
-        Track track{seconds + loopOverhang, seedOf(name)};
+void defineLoop(const std::string& path, float seconds, float peak, Recipe recipe) {
+    registerSound(path, seconds, [=](std::vector<float>& samples) {
+        Track track{seconds + loopOverhang, seedOf(path)};
         recipe(track);
         track.finishLoop(samples, peak);
     });

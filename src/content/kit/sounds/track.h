@@ -71,9 +71,9 @@ private:
 
 using Recipe = std::function<void(Track&)>;
 
-/// Registers "sound/" + `name`.
-void defineSound(const std::string& name, float seconds, float peak, Recipe recipe);
-void defineLoop(const std::string& name, float seconds, float peak, Recipe recipe);
+/// Registers a sound whose loudest sample is `peak`.
+void defineSound(const std::string& path, float seconds, float peak, Recipe recipe);
+void defineLoop(const std::string& path, float seconds, float peak, Recipe recipe);
 
 /// The pitch of a note such as "A4", "F#3" or "Bb2".
 float pitchOf(std::string_view note);

@@ -78,28 +78,28 @@ void ratchet(Track& track, float fromPitch, float toPitch) {
 
 void defineShots() {
     // The rules ask for the rifle's shot under two spellings.
-    defineSound("Hero_riffle/Riffle_shoot", 1.6f, 0.95f, shot({}));
-    defineSound("Hero_riffle/Riffle_Shoot", 1.9f, 0.95f, shot({.size = 1.2f, .tail = 1.2f}));
-    defineSound("Hero_pistol/Revolver_shoot", 0.9f, 0.75f, shot({.size = 0.7f, .tail = 0.55f}));
-    defineSound("Gatling/Shoot_Combat_Helicopter", 0.45f, 0.6f, shot({.size = 0.62f, .crack = 0.8f, .tail = 0.25f}));
-    defineSound("Cannon/Shoot_canon_2", 2.2f, 0.95f, shot({.size = 2.6f, .crack = 0.7f, .tail = 1.3f}));
-    defineSound("Enemy_pistol/Enemy_revolver_1", 1, 0.6f, shot({.size = 0.6f, .crack = 0.45f, .tail = 0.7f}));
-    defineSound("Enemy_pistol/Enemy_revolver_2", 1, 0.6f, shot({.size = 0.72f, .crack = 0.35f, .tail = 0.7f}));
-    defineSound("Enemy_riffle/Enemy_rifle_1", 1.4f, 0.65f, shot({.size = 0.92f, .crack = 0.5f}));
-    defineSound("Enemy_riffle/Enemy_rifle_2", 1.4f, 0.65f, shot({.size = 1.1f, .crack = 0.4f}));
-    defineSound("Explosions/explosion-1", 2.3f, 0.95f, explosion(1));
-    defineSound("Explosions/explosion-2", 2.3f, 0.95f, explosion(1.25f));
-    defineSound("Explosions/explosion-3", 2.3f, 0.95f, explosion(0.8f));
+    defineSound("sound/Hero_riffle/Riffle_shoot", 1.6f, 0.95f, shot({}));
+    defineSound("sound/Hero_riffle/Riffle_Shoot", 1.9f, 0.95f, shot({.size = 1.2f, .tail = 1.2f}));
+    defineSound("sound/Hero_pistol/Revolver_shoot", 0.9f, 0.75f, shot({.size = 0.7f, .tail = 0.55f}));
+    defineSound("sound/Gatling/Shoot_Combat_Helicopter", 0.45f, 0.6f, shot({.size = 0.62f, .crack = 0.8f, .tail = 0.25f}));
+    defineSound("sound/Cannon/Shoot_canon_2", 2.2f, 0.95f, shot({.size = 2.6f, .crack = 0.7f, .tail = 1.3f}));
+    defineSound("sound/Enemy_pistol/Enemy_revolver_1", 1, 0.6f, shot({.size = 0.6f, .crack = 0.45f, .tail = 0.7f}));
+    defineSound("sound/Enemy_pistol/Enemy_revolver_2", 1, 0.6f, shot({.size = 0.72f, .crack = 0.35f, .tail = 0.7f}));
+    defineSound("sound/Enemy_riffle/Enemy_rifle_1", 1.4f, 0.65f, shot({.size = 0.92f, .crack = 0.5f}));
+    defineSound("sound/Enemy_riffle/Enemy_rifle_2", 1.4f, 0.65f, shot({.size = 1.1f, .crack = 0.4f}));
+    defineSound("sound/Explosions/explosion-1", 2.3f, 0.95f, explosion(1));
+    defineSound("sound/Explosions/explosion-2", 2.3f, 0.95f, explosion(1.25f));
+    defineSound("sound/Explosions/explosion-3", 2.3f, 0.95f, explosion(0.8f));
 }
 
 void defineHandling() {
-    defineSound("Hero_riffle_2/Riffle_Reload", 0.8f, 0.5f, [](Track& track) {
+    defineSound("sound/Hero_riffle_2/Riffle_Reload", 0.8f, 0.5f, [](Track& track) {
         workBolt(track, 0);
         scatter(track, Stuff::Coin, 3, 0.12f,
                 {.at = 0.42f, .gain = 0.14f, .length = 0.25f, .pitch = 4200}); // the spent case
         track.drive(2);
     });
-    defineSound("Hero_riffle/Riffle_reload", 1.3f, 0.5f, [](Track& track) {
+    defineSound("sound/Hero_riffle/Riffle_reload", 1.3f, 0.5f, [](Track& track) {
         clack(track, 0, 1200, 0.8f);
         for (const float at : {0.14f, 0.35f, 0.55f}) {
             slide(track, at, 2200, 3600);
@@ -108,26 +108,26 @@ void defineHandling() {
         workBolt(track, 0.8f);
         track.drive(2);
     });
-    defineSound("Hero_riffle_2/Riffle_Draw_1", 0.4f, 0.35f, [](Track& track) {
+    defineSound("sound/Hero_riffle_2/Riffle_Draw_1", 0.4f, 0.35f, [](Track& track) {
         rustle(track, 600, 2400);
         clack(track, 0.15f, 2100, 0.4f);
         clack(track, 0.21f, 1600, 0.7f);
     });
-    defineSound("Hero_riffle_2/Riffle_Draw_2", 0.4f, 0.28f, [](Track& track) {
+    defineSound("sound/Hero_riffle_2/Riffle_Draw_2", 0.4f, 0.28f, [](Track& track) {
         rustle(track, 2000, 500);
         clack(track, 0.18f, 1000, 0.45f);
     });
-    defineSound("Gatling/Aim_start", 0.65f, 0.45f, [](Track& track) { ratchet(track, 1000, 1600); });
-    defineSound("Gatling/Aim_end", 0.65f, 0.4f, [](Track& track) { ratchet(track, 1500, 900); });
-    defineLoop("Hero_pistol/Revolver_reload", 0.42f, 0.3f, [](Track& track) {
+    defineSound("sound/Gatling/Aim_start", 0.65f, 0.45f, [](Track& track) { ratchet(track, 1000, 1600); });
+    defineSound("sound/Gatling/Aim_end", 0.65f, 0.4f, [](Track& track) { ratchet(track, 1500, 900); });
+    defineLoop("sound/Hero_pistol/Revolver_reload", 0.42f, 0.3f, [](Track& track) {
         for (const float at : {0.01f, 0.08f, 0.15f, 0.22f, 0.29f, 0.36f})
             clack(track, at, track.random.range(2500.f, 2900.f), 1 - at);
     });
-    defineSound("Hero_pistol/Revolvers_close", 0.3f, 0.5f, [](Track& track) {
+    defineSound("sound/Hero_pistol/Revolvers_close", 0.3f, 0.5f, [](Track& track) {
         clack(track, 0, 1700);
         clack(track, 0.09f, 1400);
     });
-    defineSound("Topdown/Dynamite_throw", 0.8f, 0.4f, [](Track& track) {
+    defineSound("sound/Topdown/Dynamite_throw", 0.8f, 0.4f, [](Track& track) {
         track.noise({.length = 0.3f, .from = 400, .to = 1500, .sharpness = 2, .attack = 0.12f});
         track.noise({.gain = 0.35f, .length = 1.6f, .from = 6500, .sharpness = 1.5f, .attack = 0.05f}); // the fuse
         scatter(track, Stuff::Stone, 16, 0.01f, {.gain = 0.5f, .length = 0.7f, .pitch = 3800});
@@ -135,16 +135,16 @@ void defineHandling() {
 }
 
 void defineBulletFlight() {
-    defineSound("other/slow-whoosh-lowpass", 2.2f, 0.6f, [](Track& track) {
+    defineSound("sound/other/slow-whoosh-lowpass", 2.2f, 0.6f, [](Track& track) {
         track.noise({.length = 2.4f, .from = 620, .to = 70, .sharpness = 2, .attack = 0.3f});
         track.glide({.gain = 0.7f, .length = 2.2f, .from = 140, .to = 42});
     });
-    defineSound("other/wide-forward-woosh1", 1.3f, 0.55f, [](Track& track) {
+    defineSound("sound/other/wide-forward-woosh1", 1.3f, 0.55f, [](Track& track) {
         track.noise({.length = 0.9f, .from = 260, .to = 3800, .sharpness = 1.6f, .attack = 0.45f});
         track.noise({.gain = 0.6f, .length = 1, .from = 130, .to = 420, .attack = 0.4f});
         track.reverb(0.9f, 0.3f);
     });
-    defineSound("other/wind-outside-lowpitch", 4, 0.35f, [](Track& track) {
+    defineSound("sound/other/wind-outside-lowpitch", 4, 0.35f, [](Track& track) {
         track.noise({.length = 9, .from = 150, .to = 110, .attack = 0.7f});
         track.noise({.gain = 0.6f, .length = 4, .from = 300, .to = 620, .sharpness = 9, .attack = 1.1f});
         track.noise({.at = 1.2f, .gain = 0.5f, .length = 3, .from = 560, .to = 260, .sharpness = 12, .attack = 1});
