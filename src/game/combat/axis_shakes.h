@@ -43,7 +43,8 @@ private:
 
         void start(float newPower, float newSpeed, float newTime, bool eitherWay);
         bool shaking() const;
-        float shareLeft() const { return 1 - clamp01(factor); }
+        /// Nothing once the time is up, though `factor` stops a frame short of 1.
+        float shareLeft() const { return shaking() ? 1 - clamp01(factor) : 0; }
         void turnBack();
         float move(float position, float rest);
         Quat rotate(Quat rotation, int coordinate);

@@ -59,6 +59,16 @@ TEST_F(ShakesTest, ABlastFadesWithDistanceAndAWeakShakeDoesNotCutItShort) {
     EXPECT_GT(reachWithin(0.2f), far);
 }
 
+TEST_F(ShakesTest, WithoutALevelControllerTheSaveSwitchesTheHaptics) {
+    CamShake& shaker = kit::camShake(mount);
+    shaker.Shake(ShakeType::empty, true);
+    Save save = readSave();
+    save.vibroEnable = false;
+    writeSave(save);
+    shaker.Shake(ShakeType::Explosion, true);
+    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("haptic")).Times(1));
+}
+
 TEST_F(ShakesTest, TheScopePictureShakesByTheViewsTemplates) {
     kit::camShake(createObject("View"));
     mount.add<ObjectShaker>().Shake(ShakeType::ScopeUI);

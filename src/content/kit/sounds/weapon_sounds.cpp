@@ -81,7 +81,8 @@ void defineShots() {
     defineSound("sound/Hero_riffle/Riffle_shoot", 1.6f, 0.95f, shot({}));
     defineSound("sound/Hero_riffle/Riffle_Shoot", 1.9f, 0.95f, shot({.size = 1.2f, .tail = 1.2f}));
     defineSound("sound/Hero_pistol/Revolver_shoot", 0.9f, 0.75f, shot({.size = 0.7f, .tail = 0.55f}));
-    defineSound("sound/Gatling/Shoot_Combat_Helicopter", 0.45f, 0.6f, shot({.size = 0.62f, .crack = 0.8f, .tail = 0.25f}));
+    defineSound("sound/Gatling/Shoot_Combat_Helicopter", 0.45f, 0.6f,
+                shot({.size = 0.62f, .crack = 0.8f, .tail = 0.25f}));
     defineSound("sound/Cannon/Shoot_canon_2", 2.2f, 0.95f, shot({.size = 2.6f, .crack = 0.7f, .tail = 1.3f}));
     defineSound("sound/Enemy_pistol/Enemy_revolver_1", 1, 0.6f, shot({.size = 0.6f, .crack = 0.45f, .tail = 0.7f}));
     defineSound("sound/Enemy_pistol/Enemy_revolver_2", 1, 0.6f, shot({.size = 0.72f, .crack = 0.35f, .tail = 0.7f}));
