@@ -1,6 +1,7 @@
 #include "game/combat/sound_controll.h"
 
 #include "content/kit/sounds/sounds.h"
+#include "content/kit/widgets/widgets.h"
 #include "support/world_fixture.h"
 
 namespace dustmark {
@@ -47,6 +48,22 @@ TEST_F(SoundControllTest, ADelayIsGameTimeAndEndsWithItsTarget) {
     EXPECT_NEAR(source.volume, 0.5f, 0.075f);
     EXPECT_NEAR(source.pitch, 2, 0.3f);
     EXPECT_NE(source.volume / 0.5f, source.pitch / 2);
+}
+
+TEST_F(SoundControllTest, ButtonsClickAtAlternatingPitchesAlsoWithoutThePlayer) {
+    ui::Button& first = kit::makeButton(createObject("First"));
+    ui::Button& second = kit::makeButton(createObject("Second"));
+    tick();
+    first.pressed();
+    second.pressed();
+    std::vector<float> pitches;
+    for (const AudioSource* source : findAll<AudioSource>())
+        pitches.push_back(source->pitch);
+    EXPECT_THAT(pitches, testing::ElementsAre(1.07f, 1.3f));
+
+    destroyNow(SoundControll::sound->object());
+    first.pressed();
+    EXPECT_TRUE(getObject("Click").get<AudioSource>().isPlaying());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "content/kit/widgets/skin.h"
+#include "game/ui/button_click_sound.h"
 
 #include <fmt/format.h>
 
@@ -52,6 +53,7 @@ ui::Button& makeButton(Object& object) {
         object.add<ui::Image>().color = colors::clear;
     object.get<ui::Graphic>().takesTouches = true;
     widenTarget(object);
+    object.getOrAdd<ButtonClickSound>();
     return object.getOrAdd<ui::Button>();
 }
 
