@@ -85,6 +85,8 @@ public:
     MeshPtr mesh;
     /// Lengthens those squares along their way by this many seconds of travel: sparks.
     float stretch = 0;
+    /// Draws them this much nearer to the camera, but no larger, so that the ground does not cut them off.
+    float nearer = 0;
     Material material{.blend = Blend::Alpha, .lit = false};
 
     void play();

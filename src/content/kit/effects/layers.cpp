@@ -9,15 +9,16 @@ namespace {
 
 MeshPtr puffMesh() {
     return cachedMesh("Puff", [](Model& m) {
-        const auto soft = m.glowing(0.45f); // smoke has no dark side
-        m.ball({}, 0.5f, colors::white, 7);
+        const auto soft = m.glowing(0.72f); // smoke has no dark side
+        m.pen.variation = 0;
+        m.ball({}, 0.5f, colors::white, 10);
     });
 }
 
 MeshPtr flameMesh() {
     return cachedMesh("Flame", [](Model& m) {
-        m.pen.variation = 0.16f;
-        m.ball({}, 0.5f, colors::white, 6);
+        m.pen.variation = 0.06f;
+        m.ball({}, 0.5f, colors::white, 8);
     });
 }
 
@@ -78,7 +79,7 @@ ParticleSystem& Layers::flames(const Spray& spray) {
     ParticleSystem& system = puffs(spray);
     system.mesh = flameMesh();
     system.material.lit = false;
-    system.endColor = rgb(0xF0481A);
+    system.endColor = rgb(0xFF4A0A);
     return system;
 }
 
@@ -96,7 +97,7 @@ ParticleSystem& Layers::pieces(Piece piece, const Spray& spray) {
 ParticleSystem& Layers::sparks(const Spray& spray) {
     ParticleSystem& system = sprites("spark", spray);
     system.sizeOverLife = {{0.4f, 1}, {1, 0}};
-    system.stretch = 0.05f;
+    system.stretch = 0.04f;
     system.gravity = 0.7f;
     system.drag = 2.5f;
     return system;
@@ -115,6 +116,7 @@ ParticleSystem& Layers::wave(std::string_view picture, float size, float lifetim
     ParticleSystem& system = sprites(picture, {.count = 1, .lifetime = lifetime, .size = size, .color = color});
     system.sizeOverLife = {{0, 0.3f}, {0.35f, 0.8f}, {1, 1}};
     system.alphaOverLife = {{0.3f, 1}, {1, 0}};
+    system.nearer = size / 2;
     return system;
 }
 

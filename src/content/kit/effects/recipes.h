@@ -5,10 +5,10 @@
 // One recipe for each `kit::Effect`. A spray reads: count, lifetime, speed, size, colours.
 namespace dustmark::kit::effects {
 
-inline constexpr Color dust = rgb(0xF0DDB6);
-inline constexpr Color darkDust = rgb(0xD2B283);
+inline constexpr Color dust = rgb(0xFBEED2);
+inline constexpr Color darkDust = rgb(0xE6CFA4);
 inline constexpr Color smoke = rgb(0xF2EEE8);
-inline constexpr Color greySmoke = rgb(0xB9B4B0);
+inline constexpr Color greySmoke = rgb(0xCBC7C4);
 inline constexpr Color hotFlame = rgb(0xFFF0A0);
 inline constexpr Color yellowFlame = rgb(0xFFC531);
 

@@ -9,12 +9,12 @@ void chips(Layers& layers, Piece piece, Span size, Color light, Color dark) {
 }
 
 void footDust(Layers& layers) {
-    outwards(layers.puffs({3, {0.35f, 0.55f}, {0.4f, 1}, {0.16f, 0.3f}, dust, darkDust}), 0.12f, 0.5f);
+    outwards(layers.puffs({5, {0.35f, 0.55f}, {0.5f, 1.2f}, {0.2f, 0.36f}, dust, darkDust}), 0.12f, 0.5f);
 }
 
 void hoofDust(Layers& layers) {
-    ParticleSystem& cloud = layers.puffs({0, {0.5f, 0.95f}, {0.4f, 1.3f}, {0.25f, 0.55f}, dust, darkDust});
-    stream(outwards(cloud, 0.35f, 0.8f), 0).ratePerDistance = 4;
+    ParticleSystem& cloud = layers.puffs({0, {0.5f, 0.95f}, {0.3f, 1}, {0.35f, 0.7f}, dust, darkDust});
+    stream(outwards(cloud, 0.25f, 0.8f), 0).ratePerDistance = 6;
 }
 
 void buildDust(Layers& layers) {
@@ -52,21 +52,22 @@ void chimneySmoke(Layers& layers) {
 }
 
 void campFire(Layers& layers) {
-    ParticleSystem& fire = layers.flames({0, {0.5f, 0.8f}, 0.08f, {0.3f, 0.48f}, hotFlame, yellowFlame});
-    stream(outwards(fire, 0.2f, 0.5f), 26).sizeOverLife = {{0, 0.6f}, {0.15f, 1}, {1, 0}};
+    ParticleSystem& fire = layers.flames({0, {0.5f, 0.8f}, 0.08f, {0.3f, 0.48f}, rgb(0xFFF268), rgb(0xFFD21E)});
+    stream(outwards(fire, 0.18f, 0.6f), 36).sizeOverLife = {{0, 0.6f}, {0.15f, 1}, {1, 0}};
     fire.emitterPosition.y = 0.15f;
     fire.drag = 0.5f;
     fire.gravity = -0.25f;
 
     ParticleSystem& embers = layers.sprites("dot", {0, {0.7f, 1.4f}, 0.5f, {0.035f, 0.06f}, hotFlame, palette::flame});
     stream(scattered(embers, 0.2f, 1.7f), 7).drag = 0.4f;
-    ParticleSystem& wisps = layers.puffs({0, {1.1f, 1.6f}, 0.2f, {0.16f, 0.3f}, greySmoke, palette::stone});
+    ParticleSystem& wisps = layers.puffs({0, {1.1f, 1.6f}, 0.2f, {0.16f, 0.3f}, smoke, greySmoke});
     stream(scattered(wisps, 0.1f, 0.8f), 3).emitterPosition.y = 0.95f;
     wisps.drag = 1.5f;
 
-    ParticleSystem& halo = layers.sprites("glow", {0, 0.6f, 0, {1.7f, 2.1f}, rgb(0xFF8A2A, 0.25f)});
+    ParticleSystem& halo = layers.sprites("glow", {0, 0.6f, 0, {1.7f, 2.1f}, rgb(0xFF8A2A, 0.14f)});
     stream(halo, 5).material.blend = Blend::Additive;
     halo.emitterPosition.y = 0.5f;
+    halo.nearer = 1;
     halo.sizeOverLife = {{0, 1}};
     halo.alphaOverLife = {{0, 0}, {0.5f, 1}, {1, 0}};
 }
@@ -74,10 +75,10 @@ void campFire(Layers& layers) {
 void snowfall(Layers& layers) {
     constexpr float height = 14;
     // Flakes appear at every height, so that it is snowing from the first frame.
-    ParticleSystem& flakes = layers.sprites("dot", {300, {2, 6}, {0, 0.5f}, {0.08f, 0.17f}});
-    stream(flakes, 110).emitter = ParticleSystem::Emitter::Box;
+    ParticleSystem& flakes = layers.sprites("dot", {600, {2, 6}, {0, 0.5f}, {0.1f, 0.2f}});
+    stream(flakes, 190).emitter = ParticleSystem::Emitter::Box;
     flakes.duration = infinity;
-    flakes.maxParticles = 600;
+    flakes.maxParticles = 900;
     flakes.boxSize = {40, height, 60};
     flakes.emitterPosition.y = height / 2;
     flakes.drift = {0.45f, -1.3f, -0.25f};

@@ -62,6 +62,13 @@ std::vector<Speck> specksOf(const ParticleSystem& system) {
     return specks;
 }
 
+Speck drawnNearer(Speck speck, float by, Vec3 eye) {
+    const float share = by > 0 ? std::max(1 - by / distance(speck.place, eye), 0.5f) : 1;
+    speck.place = lerp(eye, speck.place, share);
+    speck.size *= share;
+    return speck;
+}
+
 void addSolid(std::vector<Vertex>& triangles, const Speck& speck, const Mesh& mesh, Quat frame) {
     const glm::mat3 turn = glm::mat3_cast(frame * euler(speck.angles));
     for (const std::uint32_t index : mesh.indices) {
@@ -115,7 +122,7 @@ std::vector<Vertex> shapeOf(const ParticleSystem& system, const Object& viewer) 
         if (system.mesh)
             addSolid(triangles, speck, *system.mesh, system.worldSpace ? Quat{} : system.object().rotation());
         else
-            addBillboard(triangles, speck, system.stretch, viewer);
+            addBillboard(triangles, drawnNearer(speck, system.nearer, viewer.position()), system.stretch, viewer);
     }
     return triangles;
 }
