@@ -16,6 +16,8 @@ namespace {
 constexpr std::array fontFiles{"RobotoSlab-Bold.otf", "DejaVuSans-Bold.ttf"};
 /// Makes the bold face a little blacker, as a poster's letters are.
 constexpr float extraWeight = 0.018f;
+/// Outlines eat into the gap between words.
+constexpr float extraBlank = 0.05f;
 /// Glyphs are drawn a little smaller than they were rasterised, which keeps them sharp between whole pixels.
 constexpr float oversampling = 1.3f;
 constexpr float smallestPixels = 8, largestPixels = 256;
@@ -45,7 +47,8 @@ public:
         const FT_Face face = faceFor(character);
         if (FT_Load_Char(face, character, FT_LOAD_NO_SCALE) != 0)
             return 0;
-        return static_cast<float>(face->glyph->advance.x) / face->units_per_EM + extraWeight;
+        const float advance = static_cast<float>(face->glyph->advance.x) / face->units_per_EM;
+        return advance + extraWeight + (character == ' ' ? extraBlank : 0);
     }
 
     /// A bitmap glyph, or null.

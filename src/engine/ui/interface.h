@@ -34,7 +34,7 @@ public:
 private:
     struct Press {
         Pointer pointer;
-        Ref<Control> control;
+        Refs<Control> controls;
         /// Takes the touch over when it turns into a drag.
         Ref<Control> scroller;
         bool dragging = false;
@@ -42,7 +42,7 @@ private:
 
     void layOut();
     void deliverTouches();
-    static Press begin(const Pointer& pointer);
+    Press begin(const Pointer& pointer);
     static void follow(Press& press, Vec2 position);
     static void end(const Press& press);
 

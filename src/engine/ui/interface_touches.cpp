@@ -19,9 +19,29 @@ Kind* nearestRunning(const Object* object) {
     return nullptr;
 }
 
-void send(const Ref<Control>& control, void (Control::*news)(const Pointer&), const Pointer& pointer) {
-    if (Control* target = control.get())
-        guarded(*target, [&] { (target->*news)(pointer); });
+/// Several may share an object, as a button and a trigger that shows a hint while it is held do.
+Refs<Control> usableControlsOf(const Object& object) {
+    Refs<Control> usable;
+    for (Component* component : object.components())
+        if (auto* control = dynamic_cast<Control*>(component); control && control->usable())
+            usable.push_back(control);
+    return usable;
+}
+
+bool anyKeepsDrags(const Refs<Control>& controls) {
+    return std::ranges::any_of(controls, [](const Ref<Control>& control) { return control && control->keepsDrags(); });
+}
+
+void send(const Refs<Control>& controls, void (Control::*news)(const Pointer&), const Pointer& pointer) {
+    for (const Ref<Control>& control : controls)
+        if (Control* target = control.get())
+            guarded(*target, [&] { (target->*news)(pointer); });
+}
+
+template <class Test>
+Refs<Control> those(Refs<Control> controls, Test test) {
+    std::erase_if(controls, [&](const Ref<Control>& control) { return !control || !std::invoke(test, *control); });
+    return controls;
 }
 
 } // namespace
@@ -63,18 +83,18 @@ void Interface::deliverTouches() {
 
 Interface::Press Interface::begin(const Pointer& pointer) {
     Press press{pointer};
-    if (Control* control = controlAt(pointer.position)) {
-        if (control->usable())
-            press.control = control;
-        ScrollView* scroller = nearestRunning<ScrollView>(&control->object());
-        if (scroller && scroller->usable()) {
+    selected = {};
+    if (const Control* touched = controlAt(pointer.position)) {
+        press.controls = usableControlsOf(touched->object());
+        if (!press.controls.empty())
+            selected = touched->object();
+        if (auto* scroller = nearestRunning<ScrollView>(&touched->object()); scroller && scroller->usable()) {
             scroller->velocity = {};
-            if (!press.control || !control->keepsDrags())
+            if (!anyKeepsDrags(press.controls))
                 press.scroller = scroller;
         }
     }
-    perLaunch<Interface>().selected = press.control ? &press.control->object() : nullptr;
-    send(press.control, &Control::onPointerDown, pointer);
+    send(press.controls, &Control::onPointerDown, pointer);
     return press;
 }
 
@@ -84,27 +104,26 @@ void Interface::follow(Press& press, Vec2 position) {
     if (pointer.delta == Vec2{})
         return;
     if (!press.dragging) {
-        const bool eager = press.control && press.control->keepsDrags();
-        if (!eager && distance(position, pointer.pressPosition) < slip * screenSize().x)
+        if (!anyKeepsDrags(press.controls) && distance(position, pointer.pressPosition) < slip * screenSize().x)
             return;
         if (press.scroller)
-            send(std::exchange(press.control, press.scroller), &Control::onPointerUp, pointer);
+            send(std::exchange(press.controls, Refs<Control>{press.scroller}), &Control::onPointerUp, pointer);
         press.dragging = true;
-        send(press.control, &Control::onBeginDrag, pointer);
+        send(press.controls, &Control::onBeginDrag, pointer);
     }
-    if (press.control && press.control->running())
-        send(press.control, &Control::onDrag, pointer);
+    send(those(press.controls, &Control::running), &Control::onDrag, pointer);
 }
 
 void Interface::end(const Press& press) {
-    const bool scrolled = press.dragging && press.control == press.scroller;
-    const bool clicked = press.control && !scrolled && press.control->usable() &&
-                         controlAt(press.pointer.position) == press.control.get();
-    send(press.control, &Control::onPointerUp, press.pointer);
-    if (clicked)
-        send(press.control, &Control::onClick, press.pointer);
+    const bool scrolled = press.dragging && press.scroller;
+    const Control* touched = scrolled ? nullptr : controlAt(press.pointer.position);
+    const Refs<Control> clicked = those(press.controls, [touched](const Control& control) {
+        return touched && &control.object() == &touched->object() && control.usable();
+    });
+    send(press.controls, &Control::onPointerUp, press.pointer);
+    send(clicked, &Control::onClick, press.pointer);
     if (press.dragging)
-        send(press.control, &Control::onEndDrag, press.pointer);
+        send(press.controls, &Control::onEndDrag, press.pointer);
 }
 
 } // namespace dustmark::ui

@@ -67,6 +67,13 @@ TEST_F(Touches, AreReleasedOnAControlThatWasHiddenMeanwhile) {
     EXPECT_THAT(heard, ElementsAre("up"));
 }
 
+TEST_F(Touches, ReachEveryControlOfTheObject) {
+    auto& trigger = counted(screen).object().add<PointerTrigger>();
+    trigger.down.listen(screen, [this] { presses += 10; });
+    tap({});
+    EXPECT_EQ(presses, 11);
+}
+
 TEST_F(Touches, SurviveTheDestructionOfTheirControl) {
     Button& button = counted(screen);
     press({});

@@ -20,12 +20,21 @@ constexpr float outlineShare = 0.09f;
 constexpr float shadowShare = 0.06f;
 constexpr Vec2 usualAmount{320, 80};
 constexpr Vec2 usualPill{290, 80};
+constexpr float panelMargin = 0.08f;
+
+/// On a panel, a card or a button, a text's usual width stops short of the edges.
+Vec2 usualSizeOn(const Object& parent, Vec2 size) {
+    const auto* surface = parent.find<ui::Image>();
+    if (surface && surface->slices.left > 0 && surface->rect().size().x > 0)
+        size.x = std::min(size.x, surface->rect().size().x * (1 - 2 * panelMargin));
+    return size;
+}
 
 } // namespace
 
 ui::Text& readout(Object& parent, std::string name, std::string text, TextStyle style, Placement place) {
     const Lettering& lettering = letterings.at(static_cast<std::size_t>(style));
-    auto& shown = skin::part(parent, std::move(name), place, lettering.usualSize).add<ui::Text>();
+    auto& shown = skin::part(parent, std::move(name), place, usualSizeOn(parent, lettering.usualSize)).add<ui::Text>();
     shown.text = std::move(text);
     shown.fontSize = lettering.fontSize;
     shown.wraps = lettering.onParchment;
