@@ -7,6 +7,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <atomic>
 #include <map>
 #include <thread>
 
@@ -18,6 +19,20 @@ AudioDevice* currentDevice = nullptr;
 constexpr std::size_t mostSources = 96;
 /// A sound that begins to be heard within this many seconds of its start is played whole, for the sake of its attack.
 constexpr float lateStart = 0.05f;
+
+struct Buffer {
+    ALuint name = 0;
+    /// Set by whichever thread fills it.
+    std::atomic<bool> filled = false;
+
+    void fill(const Sound& sound) {
+        const std::vector<float> samples = sound.samples();
+        alGenBuffers(1, &name);
+        alBufferData(name, AL_FORMAT_MONO_FLOAT32, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(float)),
+                     Sound::sampleRate);
+        filled = true;
+    }
+};
 
 void steer(ALuint source, const AudioDevice::Channel& channel) {
     alSourcef(source, AL_GAIN, channel.gain);
@@ -32,11 +47,9 @@ void steer(ALuint source, const AudioDevice::Channel& channel) {
 struct AudioDevice::Backend {
     ALCdevice* device;
     ALCcontext* context;
-    std::map<SoundPtr, ALuint> buffers;
+    std::map<SoundPtr, Buffer> buffers;
     std::map<std::uint64_t, ALuint> sources;
     std::vector<ALuint> idleSources;
-    /// Meanwhile a sound that is not ready joins in late, so that no tick has to wait for it.
-    std::atomic<bool> preparing = false;
     std::jthread preparer;
 
     /// Null when the device is missing or unusable.
@@ -54,12 +67,13 @@ struct AudioDevice::Backend {
     }
 
     ~Backend() {
+        preparer = {}; // stops it and waits
         if (context) {
             while (!sources.empty())
                 release(sources.begin());
             alDeleteSources(static_cast<ALsizei>(idleSources.size()), idleSources.data());
             for (const auto& [sound, buffer] : buffers)
-                alDeleteBuffers(1, &buffer);
+                alDeleteBuffers(1, &buffer.name);
             alcMakeContextCurrent(nullptr);
             alcDestroyContext(context);
         }
@@ -68,32 +82,26 @@ struct AudioDevice::Backend {
 
     void prepareInBackground(std::vector<SoundPtr> sounds) {
         std::ranges::sort(sounds, {}, &Sound::seconds);
-        preparing = true;
-        preparer = std::jthread{[this, sounds](const std::stop_token& stop) {
-            for (const SoundPtr& sound : sounds)
+        std::vector<std::pair<SoundPtr, Buffer*>> work;
+        for (const SoundPtr& sound : sounds)
+            work.emplace_back(sound, &buffers[sound]);
+        preparer = std::jthread{[work](const std::stop_token& stop) {
+            for (const auto& [sound, buffer] : work)
                 if (!stop.stop_requested())
-                    sound->samples();
-            preparing = false;
+                    buffer->fill(*sound);
         }};
     }
 
-    ALuint bufferOf(const SoundPtr& sound) {
-        ALuint& buffer = buffers[sound];
-        if (buffer == 0) {
-            const std::span samples{sound->samples()};
-            alGenBuffers(1, &buffer);
-            alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
-                         Sound::sampleRate);
-        }
-        return buffer;
-    }
-
     void begin(const Channel& channel) {
-        if (idleSources.empty() || (preparing && !channel.sound->ready()))
+        if (!buffers.contains(channel.sound))
+            buffers[channel.sound].fill(*channel.sound);
+        // A sound that is still being prepared joins in late, so that no tick has to wait for it.
+        const Buffer& buffer = buffers.at(channel.sound);
+        if (idleSources.empty() || !buffer.filled)
             return;
         const ALuint source = sources[channel.id] = idleSources.back();
         idleSources.pop_back();
-        alSourcei(source, AL_BUFFER, static_cast<ALint>(bufferOf(channel.sound)));
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer.name));
         alSourcef(source, AL_SEC_OFFSET, channel.position > lateStart ? channel.position : 0);
         steer(source, channel);
         alSourcePlay(source);

@@ -18,13 +18,10 @@ auto& registry() {
 Sound::Sound(std::string path, float seconds, Recipe recipe)
     : _path(std::move(path)), _seconds(seconds), _recipe(std::move(recipe)) {}
 
-const std::vector<float>& Sound::samples() const {
-    std::call_once(_made, [this] {
-        _samples.resize(std::lround(_seconds * sampleRate));
-        _recipe(_samples);
-        _ready = true;
-    });
-    return _samples;
+std::vector<float> Sound::samples() const {
+    std::vector<float> made(std::lround(_seconds * sampleRate));
+    _recipe(made);
+    return made;
 }
 
 void registerSound(const std::string& path, float seconds, Sound::Recipe recipe) {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -20,18 +18,13 @@ public:
 
     const std::string& path() const { return _path; }
     float seconds() const { return _seconds; }
-    /// Follows the recipe on the first call.
-    const std::vector<float>& samples() const;
-    /// Whether `samples` would answer at once.
-    bool ready() const { return _ready; }
+    /// Follows the recipe, which takes up to a quarter of a second for a tune.
+    std::vector<float> samples() const;
 
 private:
     std::string _path;
     float _seconds;
     Recipe _recipe;
-    mutable std::vector<float> _samples;
-    mutable std::once_flag _made;
-    mutable std::atomic<bool> _ready = false;
 };
 
 using SoundPtr = std::shared_ptr<Sound>;

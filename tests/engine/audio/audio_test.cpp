@@ -9,7 +9,8 @@ namespace {
 class AudioTest : public WorldTest {
 protected:
     AudioTest() {
-        registerSound("test/hum", 1, [](std::vector<float>& samples) {
+        registerSound("test/hum", 1, [this](std::vector<float>& samples) {
+            synthesised = true;
             for (std::size_t at = 0; at < samples.size(); ++at)
                 samples[at] = 0.9f * std::sin(2 * pi * 441 * static_cast<float>(at) / Sound::sampleRate);
         });
@@ -34,6 +35,7 @@ protected:
         return loudest;
     }
 
+    bool synthesised = false;
     Object& ears = createObject("Ears");
     std::unique_ptr<AudioDevice> device;
 };
@@ -59,7 +61,7 @@ TEST_F(AudioTest, WithoutADevicePlayingFollowsTheTicksAndNothingIsSynthesised) {
     runFor(3);
     EXPECT_TRUE(source.isPlaying());
     EXPECT_EQ(begun, 3);
-    EXPECT_FALSE(source.sound->ready());
+    EXPECT_FALSE(synthesised);
     EXPECT_THROW(loadSound("test/none"), EngineError);
 }
 
