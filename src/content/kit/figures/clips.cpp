@@ -94,7 +94,7 @@ Pose inCover() {
 }
 
 /// The hero kneels side-on to his cover, so that the camera behind him sees his face.
-constexpr float coverYaw = 110;
+constexpr float coverYaw = 120;
 
 Pose atEase() {
     Pose pose;
@@ -234,7 +234,7 @@ Clip heroCover() {
     return bake("hero cover", 6, true, [](float share) {
         Pose pose = inCover();
         const float peek = std::max(-glance(share), 0.f);
-        pose.headAngles.y = 18 - 88 * peek;
+        pose.headAngles.y = 18 - 95 * peek;
         pose.chestAngles.y = -14 * peek;
         return breathing(pose, swing(share, 2)).turned(coverYaw);
     });

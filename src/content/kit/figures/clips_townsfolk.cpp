@@ -44,8 +44,9 @@ Clip fright() {
 Clip cower() {
     return bake("cower", 1.2f, true, [](float share) {
         const float shiver = swing(share, 7);
-        Pose pose;
-        pose.hips = {0.006f * shiver, 0.47f, -0.16f};
+        Pose pose = kneeling();
+        pose.leftFoot = pose.mirrored().leftFoot;
+        pose.hips = {0.006f * shiver, 0.42f, -0.15f};
         pose.chestAngles = {34, 0, 1.5f * shiver};
         pose.headAngles = {26, 12 * swing(share), 0};
         raiseBoth(pose, {0.25f, 1.62f, 0.08f});

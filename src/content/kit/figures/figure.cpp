@@ -9,10 +9,6 @@
 namespace dustmark::kit {
 namespace {
 
-/// From the head's joint. Pushed back a little, a hat leaves the eyes in sight from above.
-constexpr Vec3 hatSeat{0, 0.305f, -0.012f};
-constexpr float hatTilt = -9;
-
 Material dressedIn(TexturePtr outfit) {
     return {.texture = std::move(outfit)};
 }

@@ -26,7 +26,7 @@ struct Crown {
     float crease = 0; // the depth of the dent along the top
 };
 
-const Crown creased{{{0.185f, 0.2f}, {0.13f, 0.225f}}, 0.07f};
+const Crown creased{{{0.19f, 0.18f}, {0.145f, 0.25f}}, 0.08f};
 const Crown tallCreased{{{0.205f, 0.24f}, {0.13f, 0.34f}}, 0.07f};
 const Crown level{{{0.21f, 0.15f}}};
 const Crown domed{{{0.205f, 0.15f}, {0.13f, 0.225f}, {0, 0.25f}}};
@@ -59,6 +59,8 @@ void feltHat(Model& m, Color felt, Color band, const Brim& brim, const Crown& cr
         loops.push_back(round(point.x, point.y));
     if (crown.crease > 0) {
         const Vec2 top = crown.outline.back();
+        loops.back() =
+            oval(Vec2{top.x}, [&](float side) { return top.y - crown.crease * 0.7f * std::pow(1 - side, 3.f); });
         loops.push_back(oval({0, top.x * 0.6f}, [&](float) { return top.y - crown.crease; }));
     }
     m.loft(loops, {felt.shaded(0.85f), edge.a > 0 ? edge : felt, felt, felt, band, felt});
@@ -216,6 +218,7 @@ void modelHat(Model& m, Hat hat) {
 MeshPtr hatMesh(Hat hat) {
     return cachedMesh(fmt::format("Hat {}", static_cast<int>(hat)), [=](Model& m) {
         m.pen.variation = 0.015f;
+        const auto roomForHair = m.at({}, {}, {1.06f, 1, 1.06f});
         modelHat(m, hat);
     });
 }

@@ -42,6 +42,10 @@ enum class Hat {
 inline constexpr Hat banditHats[] = {Hat::Outlaw, Hat::Bandido, Hat::Slouch, Hat::Derby};
 inline constexpr Hat targetHats[] = {Hat::GildedStetson, Hat::GildedTopHat, Hat::GildedSombrero};
 
+/// From the head's joint. Pushed back a little, a hat leaves the eyes in sight from above.
+inline constexpr Vec3 hatSeat{0, 0.305f, -0.012f};
+inline constexpr float hatTilt = -9;
+
 /// The origin is the middle of the opening.
 MeshPtr hatMesh(Hat hat);
 

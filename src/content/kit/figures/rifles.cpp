@@ -190,17 +190,19 @@ void boiler(Model& m, float length) {
 }
 
 void eldorado(Model& m, float length) {
-    action(m, gripStock, bone, gold);
+    constexpr Color oldGold = rgb(0xE0A626);
+    action(m, gripStock, bone, oldGold);
     foreEnd(m, 0.56f, bone);
-    barrel(m, 0.2f, length, 0.028f, gold);
-    band(m, 0.53f, gold, 0.05f);
-    lever(m, gold);
-    m.profile({0, 0, -0.21f}, starOutline(0.058f, 0.026f), 0.074f, gold);
-    m.box({0, 0, -0.335f}, {0.07f, 0.21f, 0.025f}, gold);
-    m.profile({0, bore, length}, {{0, 0.045f}, {-0.2f, 0.1f}, {-0.13f, 0}, {-0.2f, -0.1f}, {0, -0.045f}}, 0.05f, gold,
-              0.012f);
-    m.ball({0, 0.07f, 0.11f}, {0.052f, 0.036f, 0.05f}, red, 4);
-    scope(m, -0.06f, 0.46f, 0.032f, gold, bone);
+    barrel(m, 0.2f, length, 0.028f, oldGold);
+    band(m, 0.53f, oldGold, 0.05f);
+    lever(m, oldGold);
+    m.profile({0, 0.01f, -0.21f}, starOutline(0.058f, 0.026f), 0.074f, oldGold);
+    m.box({0, 0, -0.335f}, {0.07f, 0.21f, 0.025f}, oldGold);
+    m.bevelBox({0, bore, length - 0.1f}, {0.085f, 0.11f, 0.2f}, 0.02f, oldGold);
+    for (const float back : {0.05f, 0.1f, 0.15f})
+        m.box({0, bore, length - back}, {0.09f, 0.06f, 0.02f}, coal, {20, 0, 0});
+    m.ball({0, 0.07f, 0.12f}, {0.08f, 0.05f, 0.075f}, red, 6);
+    scope(m, -0.06f, 0.46f, 0.032f, blue, oldGold);
 }
 
 struct Pattern {

@@ -17,6 +17,7 @@ Color colorOf(Swatch swatch, const Outfit& outfit) {
     case Swatch::Stubble: return lerp(outfit.flesh, outfit.hair, 0.35f);
     case Swatch::Shirt: return outfit.shirt;
     case Swatch::Torso: return over(outfit.jacket, over(outfit.vest, outfit.shirt));
+    case Swatch::Shoulders: return over(outfit.poncho, over(outfit.jacket, outfit.shirt));
     case Swatch::Sleeves: return over(outfit.jacket, outfit.shirt);
     case Swatch::Cuffs: return over(outfit.gloves, outfit.shirt);
     case Swatch::Hands: return over(outfit.gloves, outfit.flesh);

@@ -13,6 +13,7 @@ enum class Swatch {
     Stubble,
     Shirt,
     Torso,
+    Shoulders,
     Sleeves,
     Cuffs,
     Hands,

@@ -26,6 +26,13 @@ float limbThickness(Build build) {
     return build == Build::Stout ? 1.12f : build == Build::Average ? 1 : 0.87f;
 }
 
+Bone carrierOfCloth(Vec3 point) {
+    constexpr float seat = 0.7f, middleSeam = 0.05f;
+    if (point.y > seat || std::abs(point.x) < middleSeam)
+        return Bone::Hips;
+    return point.x < 0 ? Bone::LeftThigh : Bone::RightThigh;
+}
+
 } // namespace
 
 Tailor::Tailor(Look look) : _look(std::move(look)), _torso(torsoOf(_look.build)) {
@@ -49,10 +56,8 @@ MeshPtr Tailor::sew(int clothSlot, float row) {
     for (Vertex& vertex : mesh.vertices) {
         vertex.uv = {(static_cast<int>(swatchOf(vertex.color)) + 0.5f) / swatchCount, row};
         vertex.color.a = 1;
-        if (vertex.joint == hanging) {
-            const Bone thigh = vertex.position.x < 0 ? Bone::LeftThigh : Bone::RightThigh;
-            vertex.joint = indexOf(vertex.position.y > restOf(thigh).y - 0.1f ? Bone::Hips : thigh);
-        }
+        if (vertex.joint == hanging)
+            vertex.joint = indexOf(carrierOfCloth(vertex.position));
     }
     return skinned(std::move(mesh), skeleton);
 }
@@ -120,7 +125,7 @@ void Tailor::arm(Bone shoulder) {
     const float thickness = limbThickness(_look.build);
     const auto placed = _model.at({restOf(Bone::RightArm).x, 0, 0}, {}, {thickness, 1, thickness});
     on(shoulder);
-    _model.lathe({}, {{0.07f, 1}, {0.1f, 1.33f}, {0.055f, 1.405f}}, paint(Swatch::Sleeves), 6);
+    _model.lathe({}, {{0.07f, 1}, {0.1f, 1.33f}, {0.055f, 1.405f}}, paint(Swatch::Shoulders), 6);
     on(below(shoulder));
     _model.lathe({}, {{0.066f, 0.86f}, {0.08f, 1.04f}, {0, 1.11f}}, paint(Swatch::Sleeves), 6);
     _model.lathe({}, {{0.062f, 0.785f}, {0.086f, 0.875f}}, paint(Swatch::Cuffs, 0.92f), 6);

@@ -28,7 +28,7 @@ public:
     MeshPtr sew(int clothSlot, float row);
 
 private:
-    /// Not a joint: cloth that hangs from the hips and whose hem follows the thigh on its side.
+    /// Not a joint: cloth that hangs from the hips and whose hem follows the leg on its side.
     static constexpr std::uint8_t hanging = 255;
 
     void on(Bone bone);

@@ -58,9 +58,20 @@ void Tailor::lapels() {
 
 void Tailor::coatTails() {
     _model.pen.joint = hanging;
-    const Vec2 waist = girth(0) + 0.05f, hem = glm::max(waist + 0.14f, Vec2{0.6f, 0.44f});
-    drape({openLoop(0.97f, waist, 0.09f), openLoop(0.4f, hem, 0.19f, 0.03f), openLoop(0.35f, hem + 0.01f, 0.2f, 0.03f)},
-          {paint(Swatch::Coat), paint(Swatch::CoatTrim)});
+    const Vec2 waist = (girth(0) + 0.02f) / 2.f, hem = glm::max(waist + 0.025f, Vec2{0.265f, 0.19f});
+    // Each tail runs from the front edge round the side to the vent at the back.
+    const auto row = [](float y, Vec2 half, float opening, float vent) {
+        return Loop{{opening, y, half.y * 0.9f},
+                    {half.x, y, half.y * 0.55f},
+                    {half.x, y, -half.y * 0.6f},
+                    {half.x * 0.6f, y, -half.y},
+                    {vent, y, -half.y - vent * 2}};
+    };
+    _model.mirrored([&] {
+        drape({row(0.9f, waist, 0.1f, 0), row(0.74f, hem - 0.012f, 0.13f, 0), row(0.38f, hem, 0.18f, 0.02f),
+               row(0.34f, hem, 0.185f, 0.024f)},
+              {paint(Swatch::Coat), paint(Swatch::Coat), paint(Swatch::CoatTrim)});
+    });
 }
 
 void Tailor::poncho() {
@@ -109,7 +120,7 @@ void Tailor::apron() {
     const float front = girth(0).y / 2 + 0.025f;
     const auto row = [](float y, float half, float z) { return Loop{{half, y, z}, {-half, y, z}}; };
     drape({row(0.875f, 0.12f, front), row(0.74f, 0.14f, skirted ? 0.21f : front + 0.01f),
-           row(0.42f, 0.16f, skirted ? 0.28f : front)},
+           row(0.45f, 0.15f, skirted ? 0.265f : front)},
           {color, color});
 }
 
@@ -177,7 +188,7 @@ void Tailor::badge() {
 
 void Tailor::holster() {
     on(Bone::RightThigh);
-    _model.taperedBox({0.235f, 0.6f, 0}, {0.04f, 0.06f}, {0.06f, 0.13f}, 0.24f, paint(Swatch::Holster));
+    _model.taperedBox({0.245f, 0.6f, 0}, {0.04f, 0.06f}, {0.06f, 0.13f}, 0.24f, paint(Swatch::Holster));
 }
 
 } // namespace dustmark::kit

@@ -119,7 +119,7 @@ void Tailor::beard() {
 
 void Tailor::mask() {
     const Color color = paint(Swatch::Mask);
-    _model.hull({}, {{1.46f, {0.33f, 0.33f}, color, {0, 0.01f}}, {1.6f, {0.39f, 0.385f}, color, {0, -0.008f}}}, 0.4f);
+    _model.hull({}, {{1.46f, {0.35f, 0.37f}, color, {0, -0.01f}}, {1.6f, {0.4f, 0.4f}, color, {0, -0.016f}}}, 0.4f);
     const Vec3 bridge{0, 1.622f, 0.215f}, tip{0, 1.35f, 0.22f};
     _model.mirrored([&] {
         const Vec3 cheek{0.12f, 1.6f, 0.184f}, jaw{0.11f, 1.46f, 0.172f};

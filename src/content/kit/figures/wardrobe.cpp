@@ -2,6 +2,7 @@
 
 #include "content/kit/figures/faces.h"
 #include "content/kit/figures/figure.h"
+#include "content/kit/figures/portraits.h"
 #include "content/kit/figures/tailor.h"
 #include "game/core/mesh_conteiner.h"
 
@@ -115,12 +116,15 @@ void registerWardrobe() {
     for (int skin = 1; skin <= looks::heroCount; ++skin) {
         registerTemplate("prebaf/Hats/" + heroHat(skin).name(), [=](Object& root) { buildHeroHat(root, skin); });
         registerPicture(fmt::format("skins/hero_{}", skin), [=] { return heroTexture(skin); });
+        registerPicture(fmt::format("portraits/hero_{}", skin), [=] { return portraitOf(looks::hero(skin)); });
     }
-    registerPicture("faces/atlas", faceAtlas);
+    for (int id = 1; id <= rifleCount; ++id) {
+        registerTemplate("prebaf/Guns/" + heroRifle(id).name(), [=](Object& root) { buildWeapon(root, rifle(id)); });
+        registerPicture(fmt::format("portraits/rifle_{}", id), [=] { return riflePortrait(id); });
+    }
     for (int face = 0; face < faceCount; ++face)
         registerPicture(fmt::format("faces/face_{}", face + 1), [=] { return faceIcon(face); });
-    for (int id = 1; id <= rifleCount; ++id)
-        registerTemplate("prebaf/Guns/" + heroRifle(id).name(), [=](Object& root) { buildWeapon(root, rifle(id)); });
+    registerPicture("faces/atlas", faceAtlas);
 }
 
 } // namespace dustmark::kit

@@ -24,8 +24,8 @@ Template heroRifle(int id);
 /// Fills in the bodies, hats and outfits that a level's bandits, target and boss pick from.
 void stockWardrobe(MeshConteiner& container);
 
-/// Registers "prebaf/Hats/Hat_N", "prebaf/Guns/Riffle_N" and the pictures "skins/hero_N", "faces/atlas" and
-/// "faces/face_N".
+/// Registers "prebaf/Hats/Hat_N", "prebaf/Guns/Riffle_N" and the pictures "skins/hero_N", "faces/atlas",
+/// "faces/face_N", "portraits/hero_N" and "portraits/rifle_N".
 void registerWardrobe();
 
 } // namespace dustmark::kit
