@@ -38,6 +38,7 @@ public:
     Event<const AdError&> loadFailed;
     Event<const AdInfo&> displayed;
     Event<const AdError&> displayFailed;
+    Event<const AdInfo&> clicked;
     Event<const AdInfo&> revenuePaid;
     /// Only for a rewarded advertisement that was watched to its end; comes before `hidden`.
     Event<const AdInfo&> rewardReceived;

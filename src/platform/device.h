@@ -18,6 +18,8 @@ public:
     virtual std::string applicationId() const = 0;
     /// "1.0.0"
     virtual std::string applicationVersion() const = 0;
+    /// The version as one growing number: 10203 for "1.2.3".
+    int buildNumber() const;
 
     /// The operating system's API level; 0 when it cannot be read.
     virtual int apiLevel() const = 0;

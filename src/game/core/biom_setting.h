@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/storage/record.h"
 
-#include <array>
 #include <vector>
 
 namespace dustmark {
@@ -11,11 +11,13 @@ namespace dustmark {
 struct BiomSettingScriptableObject {
     static constexpr int levelCount = 15;
 
-    std::array<bool, levelCount> UpgradeOpen{};
+    /// Places in the biome, from 1.
+    std::vector<int> UpgradeOpenAfter;
 
-    /// `lvl` is the place in the biome, from 1.
     bool IsUpgrageLvl(int lvl) const;
     int GetCountOpenWindows(int currLevel) const;
+
+    static const StoredType& storedType();
 };
 
 /// Answers what the victory window asks about a level's place in its biome.

@@ -293,7 +293,7 @@ private:
     void lose();
     void closeLevelControls();
     void advanceProgress();
-    int advanceCurveChallenge();
+    void advanceCurveChallenge();
     void splitLevelMoney();
     Routine slowTime();
     Routine checkLoseThisLevel();
@@ -304,13 +304,14 @@ private:
     bool isRatingDue() const;
     void rateOrLoadNextLevel();
     void reloadLevel();
+    void leaveFor(int buildIndex, int endedLevel);
 
     // Analytics.
     int curveLevel() const;
     void sendTechnical(int level, std::string_view step);
     void sendMainWindow();
     void sendLevelFinish(int level, const std::string& result);
-    void sendCurveFinish(int level, const std::string& result);
+    void sendInterstitialWatch(const std::string& placement, const std::string& result, int levelNumber);
     void sendRestartFinish();
     void sendMilestone(int level);
     void CheckClosedGameBefore();

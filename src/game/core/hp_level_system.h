@@ -14,6 +14,8 @@ struct EnemyHpLevelSystemSetting {
     int AddHpForOneLevel = 0;
     float GlobalCoeficent = 0;
     int MaxDamageToStopLevel = 0;
+
+    static const StoredType& storedType();
 };
 
 /// The tuning of enemy health. The level controller makes it when there is none.

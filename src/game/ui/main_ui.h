@@ -7,13 +7,13 @@ namespace dustmark {
 
 class AimUI;
 class Camera;
+class EnemyArrows;
 class GameController;
 class HitBarUI;
 class Human;
 class LeaderBoard;
 class LeaderboardPopUp;
 class MaxAds;
-class SlowmoBulletFlyController;
 class UIResourceParticlesFx;
 namespace ui {
 class Button;
@@ -95,7 +95,7 @@ public:
     void SlowBulletHideOrShowUi(bool show);
     void AddEnemyArrow(Human& enemy);
     void RemoveEnemyArrow(Human& enemy);
-    void SetCameraForArrows(Camera& camera, SlowmoBulletFlyController& controller);
+    void SetCameraForArrows(Camera& camera, std::function<bool()> isFlying);
     void blockRestart();
     void LoseUI();
     void continueWithAdsUi();
@@ -129,32 +129,35 @@ private:
     void onStart() override;
 
     bool isCurveLevel() const;
+    int curveLevel() const;
     void findWidgets();
     void scaleForScreen();
     void ShowOrHideBtnAds();
     void showOrHideGold();
     void checkLeague();
     void buildLeaderBoard();
-    void setSkipBtnShown(bool shown);
     /// Makes the window on its first use.
     void openWindow(Ref<Object>& window, std::string_view resourcePath);
 
-    Routine countMoney(float from, float change);
+    Routine countMoney(float change);
     void playReloadBar(float speed);
     void setAmmoStrip(int bullets);
+    /// Null in a level without arrows.
+    EnemyArrows* enemyArrows() const;
     Routine showDefeat();
-    Routine pollContinueButton(Ref<Object> window);
+    Routine pollContinueButton(Ref<ui::Button> button);
     void continueFrom(Object& window);
 
     int wonLevel() const;
-    Routine showVictory();
-    void fillVictory();
-    void fillCurveVictory();
+    void showVictory();
+    void showCurveVictory();
     void CheckButtonAdsWin();
     void TryShowAdsBtn();
     Routine showAdsXX(int count);
     void refreshClaimAds();
     void showRewardAmounts();
+    /// Gives a test for the end of each flight.
+    std::vector<std::function<bool()>> flyRewards();
     Routine flyAndCreditRewards();
     void creditRewards();
 

@@ -7,7 +7,6 @@ namespace dustmark {
 class ClipPlayer;
 class MainUI;
 class MaxAds;
-class ParticleSystem;
 namespace ui {
 class Button;
 class Image;
@@ -45,6 +44,7 @@ private:
     void refreshAdsButton();
     void setButtonsInteractable(bool interactable);
     void hideButtons();
+    void endClaimLatch() { _clikedToBtn = false; }
     void TryBuyAds();
     void onRewardComplete();
     void onRewardCancel();
@@ -54,7 +54,7 @@ private:
     Ref<MaxAds> _ads;
     Ref<ui::Text> _rewartText;
     Ref<Object> _adsReady, _adsNotReady;
-    Ref<ParticleSystem> _effectShot;
+    Ref<ClipPlayer> _effectShot;
     Ref<MultiplicatorTargetX> _currMulti;
     int _fullReward = 0;
     /// A claim is running.

@@ -24,7 +24,6 @@ public:
     void ClickTerm();
 
 private:
-    void onCreate() override;
     void onUpdate() override;
 };
 
