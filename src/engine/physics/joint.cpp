@@ -10,6 +10,7 @@ constexpr float limitStiffness = 0.15f;
 constexpr float socketStiffness = 0.6f;
 // The torque, per unit of the limb's mass, with which a joint resists; it lets a fallen figure come to rest.
 constexpr float jointFriction = 0.12f;
+constexpr float buckleRate = 5;
 constexpr int firstAngularAxis = 3;
 
 int narrowestAxis(Vec3 lower, Vec3 upper) {
@@ -38,12 +39,15 @@ void Joint::rememberRest() {
 void JointState::update() {
     if (!body || !body->solid || !body->hangsOn) {
         release();
+        _limp = false;
         return;
     }
     Solid* other = body->hangsOn->solid.get();
     if (_own != body->solid.get() || _other != other || _lowerLimits != joint.lowerLimits ||
         _upperLimits != joint.upperLimits)
         connect(*body->solid, other);
+    if (!std::exchange(_limp, true))
+        buckle();
     if (_anchor) {
         _anchor->setWorldTransform(toBullet(poseOf(body->hangsOn->object)));
         _own->rigid->activate();
@@ -75,6 +79,12 @@ void JointState::connect(Solid& own, Solid* other) {
         _constraint->setMaxMotorForce(turn, jointFriction * own.mass);
     }
     own.world.addConstraint(&*_constraint);
+}
+
+// A figure that nothing pushes would go on standing on its straight legs.
+void JointState::buckle() {
+    const Vec3 towardsMiddle = body->object.rotation() * radians(_lowerLimits + _upperLimits) / 2.f;
+    body->body.addTorque(towardsMiddle * buckleRate, ForceMode::VelocityChange);
 }
 
 void JointState::release() {

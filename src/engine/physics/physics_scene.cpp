@@ -13,7 +13,10 @@ const Solid& solidOf(const btBroadphaseProxy& proxy) {
 
 /// Limbs of one ragdoll, or a body and one that it carries: they would push each other for ever.
 bool belongTogether(const BodyState* a, const BodyState* b) {
-    return a && b && (&a->root() == &b->root() || a->object.isInside(b->object) || b->object.isInside(a->object));
+    if (!a || !b)
+        return false;
+    const bool carried = a->moving != b->moving && (a->object.isInside(b->object) || b->object.isInside(a->object));
+    return carried || &a->root() == &b->root();
 }
 
 } // namespace
@@ -27,6 +30,7 @@ PhysicsScene::PhysicsScene() {
     _world.getPairCache()->setOverlapFilterCallback(this);
     _world.setForceUpdateAllAabbs(false);
     _world.getDispatchInfo().m_deterministicOverlappingPairs = true;
+    _world.getDispatchInfo().m_allowedCcdPenetration = 0;
     _world.getSolverInfo().m_numIterations = solverIterations;
     // Bullet's own rule, the product, would let nothing bounce on plain ground.
     gCalculateCombinedRestitutionCallback = [](const btCollisionObject* a, const btCollisionObject* b) {

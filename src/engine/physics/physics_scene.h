@@ -49,6 +49,7 @@ private:
     void updateSolids();
     void holdRagdollsTogether();
     void updateObstacles(float step);
+    void keepOutOf(const ColliderState& mesh);
 
     // physics_scene_contacts.cpp
     void beginSweeps();

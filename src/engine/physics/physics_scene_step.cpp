@@ -82,6 +82,26 @@ void PhysicsScene::simulate(float step) {
     holdRagdollsTogether();
     updateObstacles(step);
     _world.stepSimulation(step, 0);
+    for (const auto& state : _colliders)
+        if (state->obstacle && state->volume.isMesh())
+            keepOutOf(*state);
+}
+
+// Triangles have no thickness: a flat, tumbling thing can work its way through them in spite of the sweep.
+void PhysicsScene::keepOutOf(const ColliderState& mesh) {
+    for (const BodyState* state : _moving) {
+        Solid& solid = *state->solid;
+        btRigidBody& rigid = *solid.rigid;
+        if (!rigid.isActive() || solid.parts.empty() || !meet(*solid.parts[0].collider, mesh))
+            continue;
+        const Vec3 from = state->current.toWorld(solid.centerOfMass.position);
+        const Vec3 to = fromBullet(rigid.getCenterOfMassPosition()), way = normalized(to - from);
+        const float radius = solid.parts[0].collider->volume.innerRadius();
+        if (const auto hit = mesh.volume.cast({from, way}, 0, distance(from, to) + radius / 2)) {
+            rigid.translate(toBullet(hit->point + hit->normal * radius - to));
+            rigid.setLinearVelocity(toBullet(projectOnPlane(fromBullet(rigid.getLinearVelocity()), hit->normal)));
+        }
+    }
 }
 
 void PhysicsScene::linkJoints() {

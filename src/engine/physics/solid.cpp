@@ -9,6 +9,8 @@ constexpr float leastInertiaPerMass = 0.002f;
 // Below these, in units and radians per second, a body falls asleep.
 constexpr float restingSpeed = 0.25f;
 constexpr float restingSpin = 0.8f;
+// The share of a body's inner radius that is swept along its way, so that its centre never crosses a surface.
+constexpr float sweptCore = 0.6f;
 
 std::shared_ptr<btCollisionShape> combine(const std::vector<Solid::Part>& parts, Pose& centerOfMass) {
     if (parts.empty())
@@ -57,8 +59,8 @@ Solid::Solid(btDynamicsWorld& world, std::vector<Part> ownParts, float mass, con
         rigid->setFriction(std::sqrt(parts[0].friction));
         rigid->setRestitution(parts[0].bounciness);
         const float radius = parts[0].collider->volume.innerRadius();
-        rigid->setCcdMotionThreshold(radius);
-        rigid->setCcdSweptSphereRadius(radius / 2);
+        rigid->setCcdMotionThreshold(radius * (1 - sweptCore));
+        rigid->setCcdSweptSphereRadius(radius * sweptCore);
     }
     world.addRigidBody(&*rigid);
 }

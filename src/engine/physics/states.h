@@ -116,7 +116,9 @@ struct JointState {
 
 private:
     void connect(Solid& own, Solid* other);
+    void buckle();
 
+    bool _limp = false;
     Solid* _own = nullptr;
     Solid* _other = nullptr;
     Vec3 _lowerLimits, _upperLimits;

@@ -65,6 +65,24 @@ TEST_F(Bodies, LandOnThinGroundAtSpeedAndFallOnWhenItGoes) {
     EXPECT_LT(coin.object().position().y, -3);
 }
 
+TEST_F(Bodies, TumblingFlatThingsNeverSlipThroughTheGround) {
+    solid("mesh", sheet(200), {-200, 0, 0});
+    solid("slab", BoxShape{{1000, 2, 1000}}, {500, -1, 0});
+    Random random{5};
+    std::vector<Object*> things;
+    for (int at = 0; at < 100; ++at) {
+        const Vec3 size = at % 2 ? Vec3{0.5f, 0.2f, 0.5f} : Vec3{0.25f, 0.05f, 0.25f};
+        Object& thing =
+            *things.emplace_back(&solid("thing", BoxShape{size}, {at * 2 + (at < 50 ? -200.f : 0.f), 2, 0}));
+        Body& body = thing.add<Body>();
+        body.setVelocity(random.insideSphere() * 10.f);
+        body.setAngularVelocity(random.insideSphere() * 15.f);
+    }
+    runFor(4);
+    for (const Object* thing : things)
+        EXPECT_GT(thing->position().y, 0);
+}
+
 TEST_F(Bodies, ForcesCountByModeAndABlastFallsOffAndLifts) {
     physics::setGravity({});
     const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.05f},

@@ -40,7 +40,7 @@ protected:
         object.setPosition(position);
         return object;
     }
-    static Object& ground() { return solid("ground", BoxShape{{200, 1, 200}}, {0, -0.5f, 0}); }
+    static Object& ground() { return solid("ground", BoxShape{{400, 1, 400}}, {0, -0.5f, 0}); }
     static ContactLog& zone(Vec3 position, Vec3 size = Vec3{2.f}) {
         Object& object = solid("zone", BoxShape{size}, position);
         object.get<Collider>().isTrigger = true;
