@@ -17,28 +17,30 @@ struct Offscreen {
     gl::Context context{gl::Context::Unseen{}};
     gl::Renderer renderer;
     gl::Surface screen;
-
-    DrawStatistics draw() {
-        screen.prepare({.size = screenSize()});
-        return renderer.draw(screen.framebuffer(), screen.size());
-    }
 };
+
+Offscreen& preparedOffscreen() {
+    Offscreen& offscreen = perLaunch<Offscreen>();
+    offscreen.screen.prepare({.size = screenSize()});
+    return offscreen;
+}
 
 } // namespace
 
 DrawStatistics drawUnseen() {
-    const DrawStatistics statistics = perLaunch<Offscreen>().draw();
+    auto& [context, renderer, screen] = preparedOffscreen();
+    const DrawStatistics statistics = renderer.drawInTime(screen.framebuffer(), screen.size());
     glFinish();
     return statistics;
 }
 
-Screenshot takeScreenshot() {
-    Offscreen& offscreen = perLaunch<Offscreen>();
-    offscreen.draw();
-    Screenshot shot{offscreen.screen.size().x, offscreen.screen.size().y};
+Screenshot takeScreenshot(Detail detail) {
+    auto& [context, renderer, screen] = preparedOffscreen();
+    renderer.draw(screen.framebuffer(), screen.size(), detail);
+    Screenshot shot{screen.size().x, screen.size().y};
     const std::size_t rowBytes = static_cast<std::size_t>(shot.width) * bytesPerPixel;
     std::vector<std::uint8_t> upsideDown(rowBytes * shot.height);
-    glBindFramebuffer(GL_FRAMEBUFFER, offscreen.screen.framebuffer());
+    glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer());
     glReadPixels(0, 0, shot.width, shot.height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
     for (auto rowEnd = upsideDown.end(); rowEnd != upsideDown.begin(); rowEnd -= rowBytes)
         shot.pixels.insert(shot.pixels.end(), rowEnd - rowBytes, rowEnd);

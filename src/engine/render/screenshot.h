@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/color.h"
+#include "engine/render/detail.h"
 #include "engine/render/draw_statistics.h"
 
 #include <filesystem>
@@ -21,8 +22,8 @@ struct Screenshot {
 };
 
 /// Of the size of `screenSize()`.
-Screenshot takeScreenshot();
-/// Draws a picture that nobody sees and waits until it is complete, for timing.
+Screenshot takeScreenshot(Detail detail = Detail::Full);
+/// Draws a picture as the window would, and waits until it is complete: for timing.
 DrawStatistics drawUnseen();
 
 } // namespace dustmark

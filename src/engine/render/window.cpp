@@ -50,7 +50,7 @@ void Window::pollEvents() {
 }
 
 void Window::draw() {
-    _backend->renderer.draw(0, screenSize());
+    _backend->renderer.drawInTime(0, screenSize());
     SDL_GL_SwapWindow(_backend->context.window());
 }
 

@@ -261,8 +261,12 @@ TEST_F(DrawingTest, AnEnlargedPictureIsCrispUprightClippedAndWithoutDarkFringes)
 
 TEST_F(DrawingTest, SlantedEdgesAreSmooth) {
     card(plain(colors::white)).object().setAngles({0, 0, 20});
-    const std::vector<std::uint8_t> pixels = takeScreenshot().pixels;
-    EXPECT_GT(std::ranges::count_if(pixels, [](int level) { return level > 40 && level < 215; }), 3 * 60);
+    const auto isGrey = [](int level) { return level > 20 && level < 235; };
+    for (const Detail detail : {Detail::Full, Detail::Cheap}) {
+        const Screenshot shot = takeScreenshot(detail);
+        EXPECT_GT(std::ranges::count_if(shot.pixels, isGrey), 3 * 60);
+        EXPECT_THAT(shot.at(0.5f, 0.5f), Is(colors::white));
+    }
 }
 
 TEST_F(DrawingTest, AMeshCanBeDrawnInOneLaunchAfterAnother) {

@@ -24,6 +24,9 @@ Context::Context(Unseen) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         giveUp("cannot draw without a display");
     open({}, smallestWindow, SDL_WINDOW_HIDDEN);
+    // The driver stays loaded for the next launch: starting it is slow, and it leaks whenever it is unloaded.
+    [[maybe_unused]] static const bool kept =
+        SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
 }
 
 Context::Context(const std::string& title, glm::ivec2 size) {

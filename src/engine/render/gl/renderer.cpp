@@ -4,16 +4,18 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/gl/effect_shapes.h"
 
-#include <SDL_cpuinfo.h>
 #include <glm/ext/matrix_clip_space.hpp>
+
+#include <chrono>
 
 namespace dustmark::gl {
 namespace {
 
 /// Through a narrower view the texels of the shadow map would show.
 constexpr float zoomedView = 25;
-/// Multisampling doubles what a pixel costs a software rasteriser; past this share, edges are only smoothed afterwards.
-constexpr int multisampledPixelsPerCore = 100'000;
+/// Full detail is given up once this many more pictures have been slow than quick.
+constexpr int patience = 12;
+constexpr std::chrono::milliseconds slowPicture{20};
 
 /// One draw of a camera: a slot of a model, or loose triangles.
 struct Item {
@@ -81,13 +83,25 @@ bool rasterisesInSoftware() {
 
 Renderer::Renderer() : _inSoftware(rasterisesInSoftware()) {}
 
-DrawStatistics Renderer::draw(GLuint framebuffer, glm::ivec2 size) {
+DrawStatistics Renderer::drawInTime(GLuint framebuffer, glm::ivec2 size) {
+    if (!_inSoftware || _slowPictures >= patience)
+        return draw(framebuffer, size, _inSoftware ? Detail::Cheap : Detail::Full);
+    const auto began = std::chrono::steady_clock::now();
+    const DrawStatistics statistics = draw(framebuffer, size, Detail::Full);
+    glFinish();
+    const bool slow = std::chrono::steady_clock::now() - began > slowPicture;
+    _slowPictures = std::max(_slowPictures + (slow ? 1 : -1), 0);
+    return statistics;
+}
+
+DrawStatistics Renderer::draw(GLuint framebuffer, glm::ivec2 size, Detail detail) {
+    _detail = detail;
     const Stage stage;
     const std::vector<const Camera*> cameras = takeCamerasToDraw();
     _painter.beginPicture();
     const std::optional<Shadows> shadows = updateShadows(stage, cameras);
 
-    const bool multisampled = !_inSoftware || size.x * size.y <= multisampledPixelsPerCore * SDL_GetCPUCount();
+    const bool multisampled = detail == Detail::Full;
     bool hasScene = false;
     for (const Camera* camera : cameras) {
         if (camera->target) {
@@ -136,7 +150,7 @@ void Renderer::drawCamera(const Stage& stage, const Camera& camera, std::optiona
     if (!camera.shadows)
         shadows.reset();
     if (shadows && shadowSettings().quality == ShadowSettings::Quality::Soft)
-        shadows->wideEdge = !_inSoftware || camera.fieldOfView < zoomedView;
+        shadows->wideEdge = _detail == Detail::Full || camera.fieldOfView < zoomedView;
     surface.bind();
     clear(camera.clear == Camera::Clear::Color ? std::optional{camera.background} : std::nullopt);
     _painter.beginPass({camera.worldToClip(), {camera.object().position(), 1.f}, &stage, camera.fog, shadows});

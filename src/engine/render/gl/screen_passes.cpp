@@ -6,6 +6,8 @@ namespace {
 /// The blur works on a picture so small that its radius is this many texels.
 constexpr float blurTexels = 3;
 constexpr float mostBlurShrink = 6;
+/// A narrow round first, so that the wide one leaves no gaps between its taps.
+constexpr std::array<Vec2, 4> blurSteps{{{0.45f, 0.f}, {0.f, 0.45f}, {0.9f, 0.f}, {0.f, 0.9f}}};
 
 } // namespace
 
@@ -36,13 +38,11 @@ void ScreenPasses::blur(const Surface& surface, float radius) {
     const float shrink = std::clamp(std::round(texelsPerStep), 2.f, mostBlurShrink);
     GLuint source = surface.resolve();
     _blur.use();
-    for (const int direction : {0, 1}) {
-        Surface& scratch = _scratch[direction];
+    for (const Vec2& step : blurSteps) {
+        Surface& scratch = _scratch[step.y > 0];
         scratch.prepare({.size = glm::ceil(size / shrink)});
         scratch.bind();
-        Vec2 stride;
-        stride[direction] = texelsPerStep / size[direction];
-        _blur.set("stride", stride);
+        _blur.set("stride", step * texelsPerStep / size);
         glBindTexture(GL_TEXTURE_2D, std::exchange(source, scratch.texture()));
         cover();
     }
