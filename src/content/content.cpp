@@ -2,12 +2,14 @@
 
 #include "content/kit/figures/wardrobe.h"
 #include "content/kit/sounds/sounds.h"
+#include "content/lobby/level_canvas.h"
 
 namespace dustmark {
 
 void registerContent() {
     kit::registerSounds();
     kit::registerWardrobe();
+    registerLobbyTemplates();
 }
 
 } // namespace dustmark

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "content/kit/widgets/widgets.h"
+#include "engine/animation/animator.h"
+#include "game/core/game_controller.h"
+#include "game/ui/main_ui.h"
+
+// The parts of the level canvas, from the back to the front. Each adds children to the canvas and sets the fields of
+// `MainUI` that point to them.
+namespace dustmark::lobby {
+
+/// The height of the row of buttons and counters along the top, from the top.
+inline constexpr float topRow = -96;
+
+void addScope(MainUI& canvas, Object& scene);
+void addReticles(MainUI& canvas, GameTypes type);
+void addHud(MainUI& canvas, GameTypes type);
+void addFireButton(MainUI& canvas, GameTypes type);
+void addLobbyOverlay(MainUI& canvas, Object& scene, GameController& controller);
+void addVictoryWindow(MainUI& canvas, GameTypes type);
+void addDefeatWindows(MainUI& canvas);
+/// Over the windows, so that rewards can be seen to arrive.
+void addCounters(MainUI& canvas);
+
+void addMultiplierBar(Object& parent);
+void registerSmallWindows();
+void registerEnemyArrow();
+
+inline Object& hidden(Object& object) {
+    object.setActive(false);
+    return object;
+}
+
+/// Of one layer, which begins in the first state.
+inline std::shared_ptr<const AnimatorGraph> graphOf(std::vector<AnimatorGraph::State> states,
+                                                    std::vector<AnimatorGraph::Transition> transitions = {}) {
+    AnimatorGraph graph;
+    graph.layers.push_back({.states = std::move(states), .transitions = std::move(transitions)});
+    return std::make_shared<const AnimatorGraph>(std::move(graph));
+}
+
+} // namespace dustmark::lobby

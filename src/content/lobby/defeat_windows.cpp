@@ -1,0 +1,44 @@
+#include "content/lobby/canvas_parts.h"
+#include "game/ui/preset_tweens.h"
+
+namespace dustmark::lobby {
+namespace {
+
+using namespace kit;
+
+struct Defeat {
+    const char* name;
+    const char* title;
+    const char* icon;
+    const char* advice;
+    void (MainUI::*onContinue)();
+};
+
+Object& addDefeatWindow(MainUI& canvas, const Defeat& defeat) {
+    Object& window = hidden(node(canvas.object(), defeat.name));
+    window.add<ui::Group>();
+    window.add<AlphaTween>();
+
+    Object& sheet = dialog(window, "Panel", defeat.title);
+    Object& emblem = node(sheet, "Emblem", sized(300));
+    rays(emblem, "Rays", sized(420), ink::red.withAlpha(0.45f));
+    image(emblem, "Icon", defeat.icon, sized(250));
+    label(sheet, "Advice", defeat.advice, TextStyle::Body, sized(720, 120));
+    button(sheet, "CONTINUE_AD_Button", "CONTINUE", Tone::Advert, sized(620, 160)).onPress(canvas, defeat.onContinue);
+    iconButton(sheet, "RESTART_Button", "icons/restart", "RESTART", Tone::Go, sized(620, 160))
+        .onPress(canvas, &MainUI::RestartWindowsBtn);
+    return window;
+}
+
+} // namespace
+
+void addDefeatWindows(MainUI& canvas) {
+    canvas.loseWindows = addDefeatWindow(canvas, {"LOSE_window", "DEFEAT", "icons/skull",
+                                                  "Duck before the eye turns red, and spare the townsfolk.",
+                                                  &MainUI::continueWithAdsUi});
+    canvas.loseWindowsEscape =
+        addDefeatWindow(canvas, {"LOSE_window_escape", "HE GOT AWAY", "icons/boot",
+                                 "When the wanted man runs, stop him first.", &MainUI::continueWithAdsEscapeUi});
+}
+
+} // namespace dustmark::lobby

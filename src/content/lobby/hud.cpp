@@ -1,0 +1,153 @@
+// What the canvas shows while a level is played, but for the scope and the reticles.
+#include "content/lobby/canvas_parts.h"
+#include "game/combat/indicators/button_to_shot_ui.h"
+#include "game/combat/indicators/enemy_arrows.h"
+#include "game/combat/indicators/hero_indicators.h"
+#include "game/ui/back_pack_ui.h"
+
+namespace dustmark::lobby {
+namespace {
+
+using namespace kit;
+
+/// From the bottom, which leaves room for the footer.
+constexpr float fireButtonHeight = 450;
+constexpr int curveBullets = 4;
+
+void addTick(Object& mark, std::string name) {
+    image(mark, std::move(name), "icons/tick", at(anchor::topRight, -18, -18).sized(76)).setEnabled(false);
+}
+
+void addContractMarks(Object& hud) {
+    Object& marks = node(hud, "Targets_icons", at(anchor::topRight, -235, topRow).sized(410, 124));
+    Object& target = panel(marks, "Target_icon", Surface::Shade, at(anchor::left, 62, 0).sized(124));
+    image(target, "Icon", "icons/wanted", sized(96));
+    hidden(image(target, "Boss", "icons/boss", sized(104)).object());
+    addTick(target, "Done_1");
+
+    Object& bandits = panel(marks, "Bandits_icon", Surface::Shade, at(anchor::right, -133, 0).sized(266, 124));
+    image(bandits, "Icon", "icons/skull", at(anchor::left, 62, 0).sized(88));
+    readout(bandits, "Bandits_num", "0/0", TextStyle::Heading, filling({112, 20, 20, 20})).fontSize = 56;
+    addTick(bandits, "Done_2");
+}
+
+void addHealth(Object& hud) {
+    constexpr Vec2 fullBar{500, 40};
+    Object& health =
+        panel(hud, "Health", Surface::Shade, at(anchor::top, 20, -215).sized(fullBar.x + 24, fullBar.y + 22));
+    health.add<HeroHealBar>();
+    const auto addBar = [&](std::string name, Color color) -> ui::Image& {
+        auto& bar = panel(health, std::move(name), Surface::Plain, sized(fullBar.x, fullBar.y)).get<ui::Image>();
+        bar.color = color;
+        return bar;
+    };
+    addBar("bar_kill", rgb(0x4A1410)).setEnabled(false);
+    wash(addBar("bar_base", ink::red).object(), "Gloss", colors::white.withAlpha(0.22f), filling({16, 24, 16, 6}));
+    image(health, "Icon", "icons/health", at(anchor::left, -16, 0).sized(96));
+}
+
+Object& addLastChance(Object& canvas) {
+    Object& warning = node(canvas, "LastChance");
+    warning.add<ui::Group>();
+    ui::Image& glow = image(warning, "Glow", "skin/vignette", filling());
+    glow.keepsAspect = false;
+    glow.color = ink::red.withAlpha(0.7f);
+    label(warning, "Text", "LAST CHANCE!", TextStyle::Heading, at(anchor::top, 0, -310)).color = ink::gold;
+    return hidden(motion::play(warning, motion::shine()));
+}
+
+Object& addReloadBar(Object& canvas) {
+    Object& holder = node(canvas, "ReloadBar", at(anchor::bottom, 0, fireButtonHeight).sized(520, 170));
+    label(holder, "Text", "RELOADING", TextStyle::Label, at(0, 48));
+    fillBar(holder, "Bar", ink::gold, at(0, -26).sized(480, 56));
+    image(holder, "Icon", "icons/reload", at(-256, -26).sized(100));
+
+    // As long as the hero takes at speed 1.
+    constexpr float seconds = 2;
+    Clip reload{.name = "reload", .length = seconds};
+    reload.fill("Bar/Fill", {{0, 0}, {seconds, 1, Ease::Linear}});
+    holder.add<Animator>().graph = graphOf({{.name = "reload", .clip = share(reload), .speedParameter = "speed"}});
+    return holder;
+}
+
+void addEnemyPointers(MainUI& canvas, GameTypes type) {
+    canvas.arrows = node(canvas.object(), "Arrows");
+    if (type == GameTypes::SlowBullet)
+        canvas.arrows->add<ArrowsUI>();
+    else
+        canvas.arrows->add<ArrowUISniperMod>();
+
+    Object& hitBar = node(canvas.object(), "HitBar");
+    canvas.hitBar = hitBar.add<HitBarUI>();
+    Object& arc = node(hitBar, "Arrow", sized(100));
+    arc.add<ui::Group>().alpha = 0;
+    image(arc, "Image", "hud/hit_arc", at(330, 0));
+
+    const auto edgeHint = [&](std::string name, std::string_view icon, Placement place) -> Object& {
+        return hidden(motion::play(image(canvas.object(), std::move(name), icon, place).object(), motion::shine()));
+    };
+    canvas.leftArrow = edgeHint("LeftArrow", "icons/arrow_left", at(anchor::left, 70, 0));
+    canvas.RightArrow = edgeHint("RightArrow", "icons/arrow_right", at(anchor::right, -70, 0));
+}
+
+void addBackPack(Object& canvas) {
+    using Colour = CardsData::CardTypeEnum;
+    Object& holder = node(canvas, "BackPack", at(anchor::topRight, -100, -260).sized(140));
+    auto& pack = holder.add<BackPackUI>();
+    pack.ImageIconCard = image(holder, "Card", "icons/card_blue", at(22, 40).sized(84));
+    image(holder, "Image_end", "icons/backpack");
+    pack.Slots = node(holder, "Slots");
+    pack.CardSprite = {{loadPicture("icons/card_blue"), Colour::blue},
+                       {loadPicture("icons/card_yellow"), Colour::yellow},
+                       {loadPicture("icons/card_pink"), Colour::pink}};
+
+    Clip claim{.name = "BackPack_claim", .length = 0.3f};
+    claim.uniformScale("", {{0, 1}, {0.08f, 1.25f}, {0.3f, 1}});
+    pack.Anim = holder.add<Animator>();
+    pack.Anim->graph = graphOf({{.name = "Idle"}, {.name = claim.name, .clip = share(claim)}});
+}
+
+void addCurveBulletMarks(Object& hint) {
+    Object& marks = panel(hint, "Bullets_cont", Surface::Shade, at(0, 400).sized(300, 116));
+    for (int number = 1; number <= curveBullets; ++number)
+        image(marks, fmt::format("b{}", number), "hud/cartridge", at(static_cast<float>(number) * 62 - 155, 0));
+}
+
+} // namespace
+
+void addHud(MainUI& canvas, GameTypes type) {
+    Object& root = canvas.object();
+    canvas.lastChance = addLastChance(root);
+    addEnemyPointers(canvas, type);
+    canvas.shotWindows = hidden(node(root, "SHOT_window"));
+    addContractMarks(*canvas.shotWindows);
+    addHealth(*canvas.shotWindows);
+    canvas.reloadBar = addReloadBar(root);
+    addBackPack(root);
+}
+
+void addFireButton(MainUI& canvas, GameTypes type) {
+    Object& place = node(canvas.object(), "HelperPlace", at(anchor::bottom, 0, fireButtonHeight).sized(300));
+    Object& helper = node(place, "HELPER", sized(300));
+    ui::Image& button = image(helper, "button", "hud/fire_button", sized(280));
+    button.object().add<ButtonToShotUI>();
+    // In first person any touch aims, and one that begins on a control does not.
+    button.takesTouches = type != GameTypes::Bonus;
+    button.touchMargin = Vec2{40};
+    motion::play(image(helper, "Cross", "icons/crosshair", at(0, 6).sized(160)).object(), motion::pulse());
+    pointer(helper, "Hand", at(62, -30).sized(140));
+
+    Object& hint = node(helper, "Helper", at(0, -180).sized(700, 60));
+    label(hint, "Text", "HOLD TO AIM", TextStyle::Label, filling());
+    if (type == GameTypes::SlowBullet)
+        addCurveBulletMarks(hint);
+}
+
+void registerEnemyArrow() {
+    registerTemplate("UI/Arrow", [](Object& root) {
+        put(root, sized(100)).add<ui::Group>().alpha = 0;
+        image(root, "Image", "hud/enemy_arrow", at(430, 0));
+    });
+}
+
+} // namespace dustmark::lobby

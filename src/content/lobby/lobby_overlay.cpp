@@ -1,0 +1,115 @@
+// What lies over the level until the first aim, and the counters.
+#include "content/kit/figures/figure.h"
+#include "content/lobby/canvas_parts.h"
+#include "game/ui/preset_tweens.h"
+#include "game/ui/victory_ui.h"
+
+namespace dustmark::lobby {
+namespace {
+
+using namespace kit;
+
+constexpr float sideColumn = 100;
+constexpr float sideSpacing = 180;
+
+// The level controller dresses this figure as the level's target.
+void addPortrait(Object& frame, Object& scene, GameController& controller) {
+    const Preview portrait = preview(frame, "Portrait", scene, {0, 1.7f, 0}, 0.82f, sized(170, 170));
+    Object& sitter = portrait.stage.addChild("TargetForWindows", {}, euler(0, -14, 0));
+    std::vector<Hat> hats{Hat::Horned};
+    hats.insert(hats.end(), std::begin(targetHats), std::end(targetHats));
+    controller.TargetForWindows = sitter;
+    controller.HatConteiner = addHatRack(addFigure(sitter, looks::target(0)), hats);
+}
+
+void addContract(Object& canvas, Object& scene, GameController& controller) {
+    Object& window = node(canvas, "WANTED_window", across(anchor::top, -330, 300));
+
+    Object& poster = panel(window, "WANTED", Surface::Parchment, at(anchor::left, 136, 0).sized(216, 276));
+    poster.get<ui::Image>().takesTouches = false;
+    poster.setLocalAngles({0, 0, 4});
+    label(poster, "Title", "WANTED", TextStyle::Body, at(anchor::top, 0, -46).sized(176, 52)).wraps = false;
+    addPortrait(panel(poster, "Frame", Surface::Inset, at(0, -26).sized(176, 176)), scene, controller);
+    hidden(image(poster, "Boss", "icons/boss", at(anchor::bottomRight, -14, 22).sized(104)).object());
+
+    Object& title = panel(window, "LEVELS_window", Surface::Wood, at(0, 76).sized(540, 128));
+    title.get<ui::Image>().takesTouches = false;
+    readout(title, "Contract_text_mesh", "CONTRACT", TextStyle::Heading, filling({36, 20, 36, 14}));
+}
+
+/// A round button with a caption across its foot.
+ui::Button& sideButton(Object& parent, std::string name, std::string_view icon, std::string caption, Tone tone,
+                       Placement place) {
+    ui::Button& made = roundButton(parent, std::move(name), icon, tone, place);
+    label(made.object(), "Text", std::move(caption), TextStyle::Small, at(anchor::bottom, 0, 4).sized(180, 46));
+    return made;
+}
+
+void addLeftButtons(MainUI& canvas) {
+    Object& root = canvas.object();
+    constexpr float top = -590;
+    Object& shop = sideButton(node(root, "Buttons"), "Button_shop", "icons/shop", "SHOP", Tone::Wood,
+                              at(anchor::topLeft, sideColumn, top))
+                       .object();
+    motion::play(image(shop, "Mask_flash", "skin/ring", sized(150)).object(), motion::shine());
+    badge(shop, "Attention_shop");
+    canvas.ShopButton = hidden(shop);
+
+    hidden(sideButton(root, "Button_arcade", "icons/town", "TOWN", Tone::Wood,
+                      at(anchor::topLeft, sideColumn, top - sideSpacing))
+               .object());
+}
+
+void addRightButtons(MainUI& canvas) {
+    Object& root = canvas.object();
+    constexpr float top = -260;
+    ui::Button& gift = sideButton(node(root, "RightButtons"), "Button_free_money", "icons/money", "+300", Tone::Advert,
+                                  at(anchor::topRight, -sideColumn, top))
+                           .onPress(canvas, &MainUI::showAdsFreeMoney);
+    image(gift.object(), "Video", "icons/video", at(anchor::topRight, -14, -14).sized(60));
+    motion::play(gift.object().child("Icon"), motion::wiggle());
+
+    sideButton(root, "Button_noads", "icons/no_ads", "NO ADS", Tone::Wood,
+               at(anchor::topRight, -sideColumn, top - sideSpacing));
+}
+
+/// `slot` counts from the right.
+Object& addCounter(Object& canvas, std::string name, std::string_view icon, int slot) {
+    const Placement place = at(anchor::topRight, -165 - 320 * static_cast<float>(slot), topRow).sized(270, 80);
+    Object& number = pill(canvas, std::move(name), icon, place).object();
+    number.name = "Money_count_Text";
+    Object& counter = *number.parent();
+    counter.child("Icon").name = "Image_end";
+    return counter;
+}
+
+} // namespace
+
+void addLobbyOverlay(MainUI& canvas, Object& scene, GameController& controller) {
+    Object& root = canvas.object();
+    addContract(root, scene, controller);
+    addLeftButtons(canvas);
+    addRightButtons(canvas);
+    if (controller.gameType == GameTypes::SlowBullet)
+        roundButton(root, "Button_exit", "icons/home", Tone::Leave, at(anchor::topLeft, 385, topRow).sized(124))
+            .onPress(controller, &GameController::ReturnOnExitSlowBulletMod);
+
+    hidden(button(root, "SkipLevel", "SKIP LEVEL", Tone::Advert, at(anchor::bottomRight, -190, 440).sized(340, 124))
+               .onPress(canvas, &MainUI::btnSkipLevelStart)
+               .object());
+    roundButton(root, "OPTIONS_Button", "icons/gear", Tone::Wood, at(anchor::topLeft, 95, topRow).sized(124))
+        .onPress(canvas, &MainUI::showSettingUI);
+    roundButton(root, "RELOAD_Button", "icons/restart", Tone::Wood, at(anchor::topLeft, 240, topRow).sized(124))
+        .onPress(canvas, &MainUI::showRestartWindows);
+}
+
+void addCounters(MainUI& canvas) {
+    Object& root = canvas.object();
+    canvas.moneyContainer = addCounter(root, "MONEY_count", "icons/money", 0);
+    canvas.moneyContainer->child("Image_end").add<ScaleTween>();
+    canvas.moneyGoldContainer = addCounter(root, "MONEY_2_count", "icons/gold", 1);
+    canvas.winWindows->get<VictoryUI>().CardMoneyForVictory =
+        hidden(addCounter(root, "CARD_win_count", "icons/cards", 2));
+}
+
+} // namespace dustmark::lobby
