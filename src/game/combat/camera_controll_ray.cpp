@@ -39,8 +39,10 @@ void CameraControll::castShotRay() {
         }
         if (!_effectAdded && (isFigure || index == marked))
             placeImpact(hit, lookRotation(hit.normal), bandit);
-        if (!pierced)
+        if (!pierced) {
+            markScenery(hit);
             return;
+        }
     }
 }
 

@@ -187,7 +187,7 @@ void HeroController::refill() {
 }
 
 void HeroController::checkToReload() {
-    if (_cam->IsReloadAmo)
+    if (_cam && _cam->IsReloadAmo)
         _an->setTrigger("ToReload");
 }
 

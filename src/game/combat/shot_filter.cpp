@@ -23,6 +23,11 @@ Body* bodyOf(const RayHit& hit) {
     return hit.collider ? hit.collider->body() : nullptr;
 }
 
+void markScenery(const RayHit& hit) {
+    if (hit.collider && !bodyOf(hit) && !hit.collider->isTrigger)
+        destroy(instantiate(loadTemplate(bulletMarkPath), hit.point, lookRotation(hit.normal)), 20);
+}
+
 Object& spawnImpact(Vec3 point, Quat rotation, Ref<Object> parent) {
     Object& effect = instantiate(loadTemplate(impactEffectPath), point, rotation, parent);
     destroy(effect, 1);

@@ -10,6 +10,7 @@ inline constexpr float shotRange = 150;
 
 inline constexpr LayerMask shotLayers = ~layerBit(layers::ForNotBULLET);
 inline constexpr const char* impactEffectPath = "prebaf/VFX/Bullet_Explosion_Fire";
+inline constexpr const char* bulletMarkPath = "prebaf/VFX/Bullet_Mark";
 
 /// Helper volumes, guns and loose hats, which a shot passes as if they were not there.
 bool shotIgnores(const Object& object);
@@ -19,7 +20,9 @@ bool isShieldPart(const Object& object);
 
 /// The body that the hit collider belongs to; null for scenery and for an empty hit.
 Body* bodyOf(const RayHit& hit);
-/// The mark of a bullet, which is gone after a second.
+/// Leaves a hole for a while where a bullet has hit scenery.
+void markScenery(const RayHit& hit);
+/// The puff of a bullet, which is gone after a second.
 Object& spawnImpact(Vec3 point, Quat rotation, Ref<Object> parent);
 
 } // namespace dustmark

@@ -1,0 +1,121 @@
+#include "content/sniper/level_scene.h"
+
+#include "content/kit/effects/effects.h"
+#include "content/kit/figures/wardrobe.h"
+#include "content/kit/sounds/sounds.h"
+#include "content/lobby/level_canvas.h"
+#include "content/sniper/combat_templates.h"
+#include "content/sniper/kinds.h"
+#include "engine/base/assets.h"
+#include "engine/navigation/navigation.h"
+#include "engine/ui/controls.h"
+#include "game/core/game_controller.h"
+#include "game/core/layers.h"
+#include "game/core/linking_prefab.h"
+#include "game/core/mesh_conteiner.h"
+#include "game/core/rifles_templates.h"
+#include "game/core/static_setting.h"
+#include "game/core/time_to_play_all_time_inner.h"
+#include "game/services/max_ads.h"
+#include "game/services/timer_for_ads.h"
+
+namespace dustmark::sniper {
+namespace {
+
+GameController& addController(Object& scene, Entry& level) {
+    auto& controller = scene.addChild("GameController").add<GameController>();
+    controller.sheadShotEff = kit::addEffect(scene, "HeadShotEffect", kit::Effect::HeadShot).object();
+    controller.CritEffect = kit::addEffect(scene, "CritEffect", kit::Effect::Critical).object();
+    controller.waitToLose = 2;
+    level.read("timeToDamage", controller.timeToDamage);
+    level.read("enemyHealth", controller.maxHPEnemy);
+    level.read("bossHealth", controller.BossMaxHPEnemy);
+    level.read("heroHealth", controller.maxHPHero);
+    level.read("heroDamage", controller.damageHero);
+    return controller;
+}
+
+void addServices(Object& scene) {
+    Object& services = scene.addChild("Services");
+    services.add<MaxAds>();
+    services.add<RiflesTemplates>();
+    services.add<RecoilTemplates>();
+    services.add<TimeToPlayAllTimeInner>();
+    services.add<LinkingPrefab>().PrefabMoneyEffect = {
+        "MoneyEffect", [](Object& root) { kit::effect(root, kit::Effect::CoinSparkle); }};
+    kit::stockWardrobe(services.add<MeshConteiner>());
+
+    // These two may destroy their object.
+    scene.addChild("TimerForAds").add<TimerForAds>();
+    scene.addChild("InputSource").add<ui::InputSource>();
+    kit::soundControll(scene);
+    kit::soundBack(scene);
+}
+
+kit::Place readPlace(Entry& level) {
+    kit::Place place = kit::loadPlace(level.require<std::string>("place"));
+    if (level.has("pieces"))
+        std::ranges::move(kit::readPieces(level.raw("pieces"), "pieces"), std::back_inserter(place.pieces));
+    return place;
+}
+
+/// Only the ground that is walked on is baked, with room to go round what stands in the way.
+void addNavigation(const Stage& stage) {
+    constexpr Vec3 margin{4.f, 2.5f, 4.f};
+    if (stage.walked.empty())
+        return;
+    auto& surface = stage.scene.addChild("Navigation").add<NavSurface>();
+    surface.area = {stage.walked.min - margin, stage.walked.max + margin};
+    surface.layers = layerBit(layers::Default);
+    surface.agentRadius = 0.25f;
+    surface.bakeOnStart = true;
+}
+
+void addFigure(Stage& stage, Entry& entry) {
+    Object& figure = entry.choose("kind", figureKinds())(stage, entry);
+    if (entry.has("id") && !stage.figuresById.emplace(entry.require<std::string>("id"), figure).second)
+        fail("another figure has this id");
+}
+
+std::string fileOfLevel(int level) {
+    return fmt::format("levels/{:02}.json", level);
+}
+
+/// A level without a file of its own plays one of the first three.
+std::string fileToPlay(int level) {
+    return assetExists(fileOfLevel(level)) ? fileOfLevel(level) : fileOfLevel((level - 1) % 3 + 1);
+}
+
+} // namespace
+
+void buildLevel(Object& scene, std::string_view source, std::string_view text) {
+    kit::Spots spots;
+    Entry::readFile(source, text, spots, [&](Entry& level) {
+        level.require<std::string>("about");
+        GameController& controller = addController(scene, level);
+        addServices(scene);
+        const kit::Place place = readPlace(level);
+        spots = kit::buildPlace(scene, place);
+
+        Object& stuff = scene.addChild("Level_stuff");
+        stuff.addChild("points");
+        Stage stage{scene, controller, *place.climate, stuff, stuff.addChild("human")};
+        const auto addRig = level.choose("type", rigKinds());
+        level.within("hero", [&](Entry& hero) { addRig(stage, hero); });
+        level.forEach("figures", [&](Entry& figure) { addFigure(stage, figure); });
+        level.forEach("props", [&](Entry& prop) { prop.choose("kind", propKinds())(stage, prop); });
+        addNavigation(stage);
+        addLevelCanvas(scene, controller);
+    });
+}
+
+void registerLevels() {
+    registerCombatTemplates();
+    for (int level = 1; level <= StaticSetting::MaxLevel; ++level)
+        registerScene(level, fmt::format("level_{}", level), [level](Object& scene) {
+            const std::string file = fileToPlay(level);
+            buildLevel(scene, file, readAsset(file));
+        });
+}
+
+} // namespace dustmark::sniper
