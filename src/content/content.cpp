@@ -3,6 +3,7 @@
 #include "content/kit/figures/wardrobe.h"
 #include "content/kit/sounds/sounds.h"
 #include "content/lobby/level_canvas.h"
+#include "content/sniper/level_scene.h"
 
 namespace dustmark {
 
@@ -10,6 +11,7 @@ void registerContent() {
     kit::registerSounds();
     kit::registerWardrobe();
     registerLobbyTemplates();
+    sniper::registerLevels();
 }
 
 } // namespace dustmark

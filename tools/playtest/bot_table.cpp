@@ -1,4 +1,5 @@
 #include "playtest/bot.h"
+#include "playtest/sniper_bot.h"
 
 namespace dustmark {
 namespace {
@@ -8,6 +9,7 @@ using BotMaker = std::unique_ptr<Bot> (*)();
 
 const std::vector<BotMaker> botMakers{
     // One for each mode of the game.
+    makeSniperBot,
 };
 
 } // namespace
