@@ -94,7 +94,8 @@ std::shared_ptr<const AnimatorGraph> sharedGraph(Grip grip) {
 
 AnimatorGraph makeBanditGraph(Grip grip) {
     AnimatorGraph::Layer layer{relaxedStates(grip), transitions()};
-    std::ranges::move(grip == Grip::Empty ? frightenedStates() : fightingStates(grip), std::back_inserter(layer.states));
+    std::ranges::move(grip == Grip::Empty ? frightenedStates() : fightingStates(grip),
+                      std::back_inserter(layer.states));
     return {{layer}};
 }
 

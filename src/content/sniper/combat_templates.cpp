@@ -38,7 +38,8 @@ void buildSniperTracer(Object& root) {
 
 void buildImpact(Object& root) {
     kit::oneShotEffect(root.addChild("Dust"), Effect::ImpactDust, stays);
-    kit::addEffect(root, "Blood", Effect::HitPuff);
+    // Woken only by a hit on a figure.
+    kit::oneShotEffect(root.addChild("Blood"), Effect::HitPuff, stays).object().setActive(false);
 }
 
 void buildDamageNumber(Object& root) {

@@ -91,7 +91,8 @@ Camera& addCamera(Object& rig, Entry& entry) {
     auto& camera = eye.add<Camera>();
     camera.fieldOfView = entry.get("view", 38.f);
     camera.nearPlane = 0.3f;
-    camera.cullingMask &= ~(layerBit(layers::ShopPreview) | layerBit(layers::RewardPreview) | layerBit(layers::TargetPortrait));
+    camera.cullingMask &=
+        ~(layerBit(layers::ShopPreview) | layerBit(layers::RewardPreview) | layerBit(layers::TargetPortrait));
     return camera;
 }
 
