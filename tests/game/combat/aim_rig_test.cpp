@@ -1,0 +1,117 @@
+#include "engine/render/camera.h"
+#include "game/ui/main_ui.h"
+#include "support/range_fixture.h"
+
+namespace dustmark {
+namespace {
+
+using State = CameraControll::StateOperType;
+
+class AimRig : public RangeTest {
+protected:
+    AimRig() { start(R"({"kind": "bandit", "at": [0, 25], "holdsFire": true})"); }
+
+    bool comesBackToCover() {
+        return game.runUntil([] { return rig().OperState == State::idle && canTap("HELPER/button"); }, 2);
+    }
+    static Vec3 view() { return getObject("Operator").angles(); }
+};
+
+TEST_F(AimRig, ZoomsWhileHeldAndFiresOnRelease) {
+    const float wide = Camera::main()->fieldOfView;
+    const int bullets = hero().bulletsLeft();
+    leaveCover();
+    EXPECT_TRUE(level().MainUI->scope->active());
+    EXPECT_NEAR(Camera::main()->fieldOfView, 14 * 0.8f, 0.01f);
+    EXPECT_FALSE(level().IsAttempt());
+
+    game.up();
+    EXPECT_EQ(hero().bulletsLeft(), bullets - 1);
+    EXPECT_TRUE(level().IsAttempt());
+    ASSERT_TRUE(comesBackToCover());
+    EXPECT_EQ(Camera::main()->fieldOfView, wide);
+    EXPECT_FALSE(level().MainUI->scope->active());
+}
+
+TEST_F(AimRig, AnEarlyReleaseASecondFingerAndTheExitButtonFireNothing) {
+    game.tap("HELPER/button");
+    ASSERT_TRUE(comesBackToCover());
+
+    leaveCover();
+    game.down({0.5f, 0.6f}, 1);
+    game.up(0);
+    game.run(0.1f);
+    game.up(1);
+    ASSERT_TRUE(comesBackToCover());
+
+    leaveCover();
+    game.down(findTapTarget("EXIT_btn").point.value(), 1);
+    game.up(1);
+    game.up(0);
+    ASSERT_TRUE(comesBackToCover());
+    EXPECT_FALSE(level().IsAttempt());
+}
+
+TEST_F(AimRig, ADragTurnsTheViewWithinItsLimitsAndGoesOnAtTheEdge) {
+    const Vec3 before = view();
+    leaveCover();
+    game.move(finger + Vec2{0.2f, 0.1f});
+    game.run(1);
+    EXPECT_NEAR(signedDegrees(view().y - before.y), 0.2f * rig().cameraSpeed, 0.05f);
+    EXPECT_NEAR(signedDegrees(view().x - before.x), -0.1f * rig().cameraSpeed, 0.05f);
+
+    game.move({0.9f, 0.99f});
+    game.run(3);
+    EXPECT_TRUE(level().MainUI->RightArrow->active());
+    EXPECT_NEAR(signedDegrees(view().y), rig()._limitAngleXPlus, 0.05f);
+    EXPECT_NEAR(signedDegrees(view().x - before.x), rig()._limitAngleYMinus, 0.05f);
+}
+
+TEST_F(AimRig, PressingAgainDuringTheRecoilKeepsAiming) {
+    const int bullets = hero().bulletsLeft();
+    leaveCover();
+    game.up();
+    game.down({0.5f, 0.5f});
+    ASSERT_TRUE(game.runUntil([] { return rig().ReadyToAttack; }, 1));
+    EXPECT_EQ(rig().OperState, State::aiming);
+    game.up();
+    EXPECT_EQ(hero().bulletsLeft(), bullets - 2);
+}
+
+TEST_F(AimRig, ReturningToCoverWhileRearmingDoesNotLockTheFireButton) {
+    // A zoom this quick is over before the rig is re-armed.
+    level().AimSpeed = 10;
+    leaveCover();
+    game.up();
+    game.down({0.5f, 0.5f});
+    ASSERT_TRUE(game.runUntil([] { return !rig().Busy; }, 1));
+    game.down(findTapTarget("EXIT_btn").point.value(), 1);
+    game.up(1);
+    game.up(0);
+    game.run(1);
+    EXPECT_FALSE(rig().ReadyToAttack);
+    leaveCover();
+    EXPECT_EQ(rig().OperState, State::aiming);
+}
+
+TEST_F(AimRig, AnEmptyMagazineIsReloadedAtTheReloadSpeed) {
+    const auto secondsToReload = [&] {
+        const int full = hero().bulletsLeft();
+        while (!hero().IsEmptyAmo() && !HasFailure())
+            fireIntoTheAir();
+        EXPECT_TRUE(game.runUntil([] { return rig().IsReloadAmo; }, 1));
+        EXPECT_TRUE(level().MainUI->reloadBar->active());
+        const double began = game.seconds();
+        EXPECT_TRUE(game.runUntil([] { return canTap("HELPER/button"); }));
+        EXPECT_EQ(hero().bulletsLeft(), full);
+        EXPECT_FALSE(level().MainUI->reloadBar->active());
+        return game.seconds() - began;
+    };
+    const double usual = secondsToReload();
+    level().ReloadSpeed = 2;
+    hero().UpdateHeroParams();
+    EXPECT_NEAR(secondsToReload(), usual / 2, 0.1);
+}
+
+} // namespace
+} // namespace dustmark
