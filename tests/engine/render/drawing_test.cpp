@@ -259,13 +259,15 @@ TEST_F(DrawingTest, AnEnlargedPictureIsCrispUprightClippedAndWithoutDarkFringes)
         EXPECT_THAT(shot.at(x, 0.35f), Is(colors::white));
 }
 
-TEST_F(DrawingTest, SlantedEdgesAreSmooth) {
-    card(plain(colors::white)).object().setAngles({0, 0, 20});
-    const auto isGrey = [](int level) { return level > 20 && level < 235; };
-    for (const Detail detail : {Detail::Full, Detail::Cheap}) {
+TEST_F(DrawingTest, SlantedEdgesAreSmoothInEitherDetailAndAfterAChangeOfIt) {
+    MeshRenderer& slanted = card(plain(red));
+    slanted.object().setAngles({0, 0, 20});
+    const auto isBlend = [](int level) { return level > 20 && level < 235; };
+    for (const auto& [detail, color] : {std::pair{Detail::Full, red}, {Detail::Cheap, green}, {Detail::Full, blue}}) {
+        slanted.material().color = color;
         const Screenshot shot = takeScreenshot(detail);
-        EXPECT_GT(std::ranges::count_if(shot.pixels, isGrey), 3 * 60);
-        EXPECT_THAT(shot.at(0.5f, 0.5f), Is(colors::white));
+        EXPECT_GT(std::ranges::count_if(shot.pixels, isBlend), 60);
+        EXPECT_THAT(shot.at(0.5f, 0.5f), Is(color));
     }
 }
 

@@ -32,13 +32,10 @@ Context::Context(Unseen) {
 Context::Context(const std::string& title, glm::ivec2 size) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Left to itself SDL falls back to a driver that shows nothing. The environment may still choose any.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        giveUp("cannot open a window");
-    // Left to itself SDL falls back to a driver that shows nothing.
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view{SDL_GetCurrentVideoDriver()} == "offscreen") {
-        SDL_SetError("there is no display");
-        giveUp("cannot open a window");
-    }
+        giveUp("no display to open a window on");
     open(title, fittedToDesktop(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(_window, smallestWindow.x, smallestWindow.y);
     SDL_GL_SetSwapInterval(1);

@@ -14,6 +14,7 @@ void Surface::prepare(Format format) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, format.size.x, format.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     setFilter(GL_LINEAR, GL_LINEAR);
     setWrap(GL_CLAMP_TO_EDGE);
+    _framebuffer = {}; // the old one may hold a depth buffer that no longer fits
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
 
