@@ -4,6 +4,7 @@
 #include "content/kit/sounds/sounds.h"
 #include "content/lobby/level_canvas.h"
 #include "content/sniper/level_scene.h"
+#include "content/startup/startup.h"
 
 namespace dustmark {
 
@@ -12,6 +13,8 @@ void registerContent() {
     kit::registerWardrobe();
     registerLobbyTemplates();
     sniper::registerLevels();
+    registerStartup();
+    registerServiceScreens();
 }
 
 } // namespace dustmark

@@ -11,6 +11,7 @@ Commands allCommands() {
     Commands all;
     all.merge(actingCommands());
     all.merge(watchingCommands());
+    all.merge(dataCommands());
     all.merge(botCommands());
     return all;
 }

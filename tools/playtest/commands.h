@@ -35,6 +35,7 @@ using Commands = std::map<std::string, Command, std::less<>>;
 // Each in the file of its name.
 Commands actingCommands();
 Commands watchingCommands();
+Commands dataCommands();
 Commands botCommands();
 
 /// Carries out one line and gives its answer, which always has "ok" and "errors".

@@ -4,6 +4,9 @@
 #include "engine/base/text.h"
 #include "engine/input/input.h"
 #include "engine/render/screenshot.h"
+#include "platform/local/local_analytics.h"
+
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 
@@ -31,6 +34,7 @@ void Driver::prepare() {
     _application.emplace(_options);
     _launched = _suspended = false;
     audio::soundPlayed().subscribe(*this, [this](const std::string& path) { _sounds.push_back(path); });
+    eventJournal().listener = [this](const Json& event) { _eventLines.push_back(jsonText(event)); };
     log::setSink([this](log::Level level, const std::string& line) {
         _log.push_back(line);
         if (level == log::Level::Engine)
@@ -171,6 +175,13 @@ void Driver::pressKey(const std::string& name) {
 void Driver::type(const std::string& text) {
     input().type(text);
     tick();
+}
+
+Json Driver::takeEvents() {
+    Json events = Json::array();
+    for (const std::string& line : std::exchange(_eventLines, {}))
+        events.push_back(parseJson(line));
+    return events;
 }
 
 void Driver::screenshot(const std::filesystem::path& file) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/application.h"
+#include "engine/storage/json.h"
 #include "playtest/widgets.h"
 
 namespace dustmark {
@@ -69,6 +70,8 @@ public:
     std::vector<std::string> takeLog() { return std::exchange(_log, {}); }
     /// The resource paths of the sounds that began since the last call.
     std::vector<std::string> takeSounds() { return std::exchange(_sounds, {}); }
+    /// What the outside services were sent since the last call: a list of "service", "name" and "params".
+    Json takeEvents();
 
     /// Also writes the log to standard error.
     bool echoesLog = false;
@@ -82,7 +85,7 @@ private:
     void setSuspended(bool suspended);
 
     LaunchOptions _options;
-    std::vector<std::string> _engineErrors, _log, _sounds;
+    std::vector<std::string> _engineErrors, _log, _sounds, _eventLines;
     std::optional<Application> _application;
     std::int64_t _ticks = 0;
     bool _launched = false;

@@ -9,9 +9,7 @@ namespace {
 
 template <class Screen>
 Screen& openScreen() {
-    Object& root = instantiate(loadTemplate(Screen::templatePath));
-    keepAcrossScenes(root);
-    return root.get<Screen>();
+    return instantiate(loadTemplate(Screen::templatePath)).template get<Screen>();
 }
 
 } // namespace
@@ -35,6 +33,7 @@ ConsentScreen& ConsentScreen::open(const std::string& languageCode, bool isFirst
 
 AdvertScreen& AdvertScreen::open(bool isRewarded) {
     AdvertScreen& screen = openScreen<AdvertScreen>();
+    keepAcrossScenes(screen.object());
     screen.rewardNote->setActive(isRewarded);
     return screen;
 }
@@ -63,6 +62,7 @@ void AdvertScreen::close(bool accepted) {
 
 StoreDialog& StoreDialog::open(const std::string& name, const std::string& priceText) {
     StoreDialog& dialog = openScreen<StoreDialog>();
+    keepAcrossScenes(dialog.object());
     dialog.productName->text = name;
     dialog.price->text = priceText;
     return dialog;

@@ -11,7 +11,7 @@ class Image;
 class Text;
 } // namespace ui
 
-/// A screen that lies over every scene until it is answered, once.
+/// A screen that lies over the game until it is answered, once.
 class ServiceScreen : public Component {
 public:
     /// Told whether the player went through with it.

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace dustmark {
+
+/// Scene 0, and the fade overlay through which every later scene is reached.
+void registerStartup();
+/// The consent screen, the house advertisement and the store's dialog.
+void registerServiceScreens();
+
+} // namespace dustmark

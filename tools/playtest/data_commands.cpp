@@ -1,0 +1,72 @@
+#include "playtest/commands.h"
+
+#include "engine/storage/cipher.h"
+#include "engine/storage/files.h"
+#include "engine/storage/nrbf.h"
+#include "engine/storage/preferences.h"
+#include "game/core/save.h"
+#include "game/core/save_arcade.h"
+#include "game/core/static_setting.h"
+#include "platform/service_settings.h"
+
+namespace dustmark {
+namespace {
+
+using nlohmann::json;
+
+/// The arguments KEY JSON, as an object with that one key.
+Json keyAndValue(Arguments& arguments) {
+    const std::string key = arguments.word();
+    Json object;
+    object[key] = parseJson(arguments.rest());
+    return object;
+}
+
+void setSaveField(Driver& driver, Arguments& arguments, json&) {
+    if (driver.launched())
+        throw Refusal{"the game has launched already"};
+    Save save = readSave();
+    fromJson(keyAndValue(arguments), Save::storedType(), &save, UnknownKeys::Refuse);
+    if (!writeSave(save))
+        throw Refusal{"the save cannot be written"};
+}
+
+template <class Record>
+Json recordOf(std::string_view bytes) {
+    const Record record = fromNrbf<Record>(bytes);
+    return toJson(Record::storedType(), &record);
+}
+
+Json leagueOf(std::string_view text) {
+    return parseJson(decipher(text, serviceSettings().leagueFileKey));
+}
+
+/// Only looks: unlike the game, it sets no file aside.
+Json contentsOf(const std::filesystem::path& path, Json (*decode)(std::string_view)) {
+    try {
+        return fileExists(path) ? decode(readFile(path)) : Json{};
+    } catch (const StorageError& error) {
+        throw Refusal{"{} cannot be read: {}", path.filename().string(), error.what()};
+    }
+}
+
+void showSaves(Driver&, Arguments&, json& answer) {
+    answer["main"] = contentsOf(dataFolder() / StaticSetting::GameFileName, recordOf<Save>);
+    answer["arcade"] = contentsOf(dataFolder() / StaticSetting::ArcadeGameFileName, recordOf<SaveArcade>);
+    answer["league"] = contentsOf(dataFolder() / "leaderboard", leagueOf);
+    answer["prefs"] = contentsOf(Preferences::path(), parseJson);
+}
+
+} // namespace
+
+Commands dataCommands() {
+    return {
+        {"set", setSaveField},
+        {"save", showSaves},
+        {"service", [](Driver&, Arguments& arguments, json&) { serviceSettings().apply(keyAndValue(arguments)); }},
+        {"clock", [](Driver&, Arguments& arguments, json&) { calendar().advance(arguments.seconds()); }},
+        {"events", [](Driver& driver, Arguments&, json& answer) { answer["events"] = driver.takeEvents(); }},
+    };
+}
+
+} // namespace dustmark
