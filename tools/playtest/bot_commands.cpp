@@ -1,5 +1,6 @@
 #include "engine/render/screenshot.h"
 #include "playtest/bot.h"
+#include "playtest/campaign.h"
 #include "playtest/commands.h"
 
 #include <unistd.h>
@@ -18,6 +19,25 @@ void playScene(Driver& driver, Arguments& arguments, json& answer) {
     const double began = driver.seconds();
     answer["result"] = nameOf(play(driver, arguments.empty() ? defaultPlaySeconds : arguments.seconds()));
     answer["seconds"] = driver.seconds() - began;
+}
+
+void lobby(Driver& driver, Arguments&, json&) {
+    pressOnToLobby(driver);
+}
+
+void next(Driver& driver, Arguments&, json&) {
+    pressOnToNextLevel(driver);
+}
+
+void campaign(Driver& driver, Arguments& arguments, json& answer) {
+    json& levels = answer["levels"] = json::array();
+    playCampaign(driver, arguments.integer(), [&levels](const LevelReport& report) {
+        levels.push_back({{"level", report.level},
+                          {"scene", report.scene},
+                          {"tries", report.tries},
+                          {"seconds", report.seconds},
+                          {"shots", report.shots}});
+    });
 }
 
 /// Draws and times every tick for as long as it lives.
@@ -65,7 +85,7 @@ void bench(Driver& driver, Arguments& arguments, json& answer) {
 } // namespace
 
 Commands botCommands() {
-    return {{"play", playScene}, {"bench", bench}};
+    return {{"lobby", lobby}, {"play", playScene}, {"next", next}, {"campaign", campaign}, {"bench", bench}};
 }
 
 } // namespace dustmark

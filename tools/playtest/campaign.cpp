@@ -1,0 +1,122 @@
+#include "playtest/campaign.h"
+
+#include "engine/audio/audio.h"
+#include "engine/base/text.h"
+#include "game/core/fade_load_screen.h"
+#include "game/core/game_controller.h"
+#include "playtest/bot.h"
+
+namespace dustmark {
+namespace {
+
+constexpr float reactionSeconds = 0.25f;
+constexpr float patienceSeconds = 120;
+/// Some offers open a moment after the scene.
+constexpr float lobbySettlingSeconds = 1;
+constexpr int mostTries = 12;
+
+struct Press {
+    /// The end of the widget's path.
+    std::string_view path;
+    /// For a button that can be pressed when it should not be.
+    bool (*wanted)() = nullptr;
+};
+
+/// The way through every window that can stand between two levels. The first that can be pressed is, so what a window
+/// sells for soft currency goes before its way out. Nothing here buys with real money or asks for an advertisement.
+const std::vector<Press> presses{
+    {"Consent/Continue"},
+    {"Advert/Finish"},
+    {"NoInternet_window_new/Panel/Retry"},
+    {"OPTIONS_window_new/Panel/Close"},
+    {"RELOAD_window_new/Panel/Answers/Close"},
+    {"Rate_window_new/Panel/Close"},
+    {"Free/CLAIM_Button"},
+    {"CLAIM_NO_AD_Button"},
+    {"RESTART_Button"},
+};
+
+void pressSomething(Driver& driver) {
+    for (const Press& press : presses)
+        if ((!press.wanted || press.wanted()) && driver.tryTap(press.path))
+            return;
+}
+
+std::string pressableWidgets() {
+    std::string paths;
+    for (const Widget& widget : visibleWidgets())
+        if (widget.pressable)
+            paths += " " + widget.path;
+    return paths;
+}
+
+void pressUntil(Driver& driver, const char* goal, const std::function<bool()>& reached) {
+    const double end = driver.seconds() + patienceSeconds;
+    while (!reached()) {
+        if (driver.seconds() > end)
+            throw Refusal{"found no way to {} in \"{}\"; pressable:{}", goal, activeScene().name, pressableWidgets()};
+        pressSomething(driver);
+        driver.run(reactionSeconds);
+    }
+}
+
+bool levelWaitsForFire() {
+    const Ref<GameController> level = GameController::gameController;
+    if (!level || level->pause || level->CanShowTutorForNewShop() || !level->AnyWindowsIsOpenQueue.empty())
+        return false;
+    if (time().inScene < lobbySettlingSeconds || findFirst<FadeLoadScreen>())
+        return false;
+    // In first person the fire button is only a picture.
+    return canTap(level->gameType == GameTypes::Bonus ? "OPTIONS_Button" : "HELPER/button");
+}
+
+/// Counts the hero's shots by ear: only the sounds of his weapons have "shoot" in their paths.
+struct ShotCounter : Entity {
+    int shots = 0;
+
+    ShotCounter() {
+        audio::soundPlayed().subscribe(
+            *this, [this](const std::string& path) { shots += contains(lowerCase(path), "shoot"); });
+    }
+};
+
+Outcome tryLevel(Driver& driver, LevelReport& report) {
+    const double began = driver.seconds();
+    ShotCounter counter;
+    const Outcome outcome = play(driver);
+    ++report.tries;
+    report.seconds += driver.seconds() - began;
+    report.shots += counter.shots;
+    return outcome;
+}
+
+} // namespace
+
+void pressOnToLobby(Driver& driver) {
+    pressUntil(driver, "the lobby", levelWaitsForFire);
+}
+
+void pressOnToNextLevel(Driver& driver) {
+    const std::vector<Object*> roots = rootObjects();
+    if (roots.empty() || levelWaitsForFire())
+        throw Refusal{"no result window shows"};
+    pressUntil(driver, "the next scene", [scenery = Ref{roots.front()}] { return !scenery; });
+    pressOnToLobby(driver);
+}
+
+void playCampaign(Driver& driver, int level, const std::function<void(const LevelReport&)>& onWon) {
+    pressOnToLobby(driver);
+    while (readSave().currLevel < level) {
+        LevelReport report{readSave().currLevel, activeScene().name};
+        while (readSave().currLevel == report.level) {
+            if (report.tries == mostTries)
+                throw Refusal{"level {} was not won in {} tries", report.level, mostTries};
+            if (tryLevel(driver, report) == Outcome::Timeout)
+                throw Refusal{"level {} came to no end", report.level};
+            pressOnToNextLevel(driver);
+        }
+        onWon(report);
+    }
+}
+
+} // namespace dustmark
