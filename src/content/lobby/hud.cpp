@@ -52,7 +52,7 @@ Object& addLastChance(Object& canvas) {
     ui::Image& glow = image(warning, "Glow", "skin/vignette", filling());
     glow.keepsAspect = false;
     glow.color = ink::red.withAlpha(0.7f);
-    label(warning, "Text", "LAST CHANCE!", TextStyle::Heading, at(anchor::top, 0, -310)).color = ink::gold;
+    label(warning, "Text", "LAST CHANCE!", TextStyle::Heading, at(anchor::top, 0, -300)).color = ink::gold;
     return hidden(motion::play(warning, motion::shine()));
 }
 
@@ -134,7 +134,7 @@ void addFireButton(MainUI& canvas, GameTypes type) {
     // In first person any touch aims, and one that begins on a control does not.
     button.takesTouches = type != GameTypes::Bonus;
     button.touchMargin = Vec2{40};
-    motion::play(image(helper, "Cross", "icons/crosshair", at(0, 6).sized(160)).object(), motion::pulse());
+    motion::play(image(helper, "Cross", "hud/fire_cross", at(0, 6).sized(160)).object(), motion::pulse());
     pointer(helper, "Hand", at(62, -30).sized(140));
 
     Object& hint = node(helper, "Helper", at(0, -180).sized(700, 60));

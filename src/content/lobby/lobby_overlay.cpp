@@ -75,7 +75,7 @@ void addRightButtons(MainUI& canvas) {
 
 /// `slot` counts from the right.
 Object& addCounter(Object& canvas, std::string name, std::string_view icon, int slot) {
-    const Placement place = at(anchor::topRight, -165 - 320 * static_cast<float>(slot), topRow).sized(270, 80);
+    const Placement place = at(anchor::topRight, -180 - 316 * static_cast<float>(slot), topRow).sized(270, 80);
     Object& number = pill(canvas, std::move(name), icon, place).object();
     number.name = "Money_count_Text";
     Object& counter = *number.parent();
@@ -91,7 +91,7 @@ void addLobbyOverlay(MainUI& canvas, Object& scene, GameController& controller) 
     addLeftButtons(canvas);
     addRightButtons(canvas);
     if (controller.gameType == GameTypes::SlowBullet)
-        roundButton(root, "Button_exit", "icons/home", Tone::Leave, at(anchor::topLeft, 385, topRow).sized(124))
+        roundButton(root, "Button_exit", "icons/home", Tone::Leave, at(anchor::topRight, -sideColumn, -440))
             .onPress(controller, &GameController::ReturnOnExitSlowBulletMod);
 
     hidden(button(root, "SkipLevel", "SKIP LEVEL", Tone::Advert, at(anchor::bottomRight, -190, 440).sized(340, 124))

@@ -65,7 +65,7 @@ void addLens(Object& scope) {
 
 // The eye fills while the hero shows himself; when it is full the bandits' fire hurts.
 void addExposureEye(Object& scope) {
-    Object& holder = node(scope, "Exposure", at(0, lensSide / 2 + 60).sized(170, 110));
+    Object& holder = node(scope, "Exposure", at(0, lensSide / 2 - 24).sized(170, 110));
     auto& timer = holder.add<TimerHeroHitBarNew>();
     timer._isEnable = true;
     ui::Image& glow = image(holder, "Ray", "skin/glow", sized(320));

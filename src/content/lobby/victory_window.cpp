@@ -107,15 +107,19 @@ Object& addLevelBar(Object& parent, Placement place) {
     return bar;
 }
 
-/// The sheet and what is on it pop in, one thing after another.
-Clip appearance(std::initializer_list<const char*> parts) {
+/// The indicators make way, and the parts pop in one after another. The event "animEnd" follows.
+ClipPlayer& addAppearance(MainUI& canvas, std::initializer_list<const char*> parts) {
     Clip appear{.name = "Appear", .length = appearSeconds};
     float start = 0;
     for (const char* part : parts) {
-        appear.uniformScale(part, {{0, 0}, {start + 0.001f, 0}, {start + 0.3f, 1, Ease::OutBack}});
-        start += 0.08f;
+        start += 0.07f;
+        appear.uniformScale(part, {{0, 0}, {start, 0}, {start + 0.3f, 1, Ease::OutBack}});
     }
-    return appear;
+    appear.event(0, "begin").event(appearSeconds, "animEnd");
+    auto& player = motion::play(*canvas.winWindows, appear).get<ClipPlayer>();
+    player.on("begin").bind(*canvas.shotWindows, &Object::setActive, false);
+    player.on("begin").bind(canvas, &MainUI::HideObject, "OPTIONS_Button");
+    return player;
 }
 
 void layOutLevelVictory(MainUI& canvas, VictoryUI& victory) {
@@ -136,11 +140,9 @@ void layOutLevelVictory(MainUI& canvas, VictoryUI& victory) {
     button(single, "CLAIM_Button", "CLAIM", Tone::Go, at(0, -20).sized(560, 170));
     addMultiplierBar(claims);
 
-    auto& player = window.add<ClipPlayer>();
-    Clip appear = appearance({"Sheet", "Worlds", "Title", "Top", "Rewards", "Down_X"});
-    player.clips = {share(appear.event(appearSeconds, "animEnd"))};
-    player.playOnEnable = true;
-    player.on("animEnd").bind(victory, &VictoryUI::animEnd);
+    addAppearance(canvas, {"Sheet", "Worlds", "Title", "Top", "Rewards", "Down_X"})
+        .on("animEnd")
+        .bind(victory, &VictoryUI::animEnd);
 }
 
 void layOutCurveVictory(MainUI& canvas, VictoryUI& victory) {
@@ -164,7 +166,7 @@ void layOutCurveVictory(MainUI& canvas, VictoryUI& victory) {
     put(multiplied.child("Text"), filling({150, 26, 150, 8}));
     readout(multiplied, "X_Text", "x3", TextStyle::Heading, at(anchor::right, -90, 9).sized(120, 90));
     textButton(window, "CLAIM_NO_AD_Button", "NO, THANKS", at(0, -530)).onPress(canvas, &MainUI::claimOn);
-    motion::play(window, appearance({"Sheet", "Title", "Header", "Rewards", "Levels_bar"}));
+    addAppearance(canvas, {"Sheet", "Title", "Header", "Rewards", "Levels_bar"});
 }
 
 } // namespace
