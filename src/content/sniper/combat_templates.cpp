@@ -44,7 +44,7 @@ void buildImpact(Object& root) {
 
 void buildDamageNumber(Object& root) {
     root.add<TextDamageUI>();
-    Object& canvas = kit::worldCanvas(root, "Face", {240, 110}, 1.1f);
+    Object& canvas = kit::worldCanvas(root, "Face", {240, 110}, 0.8f);
     canvas.setLocalPosition({0.55f, -0.2f, 0});
     kit::readout(canvas, "Text", "0", kit::TextStyle::Title, kit::filling());
 }

@@ -14,7 +14,7 @@ using Role = Human::HumanBanditType;
 constexpr float barUnits = 120;
 constexpr float barLength = 1.2f;
 /// The bar grows with its distance; this makes it about as wide as a man's outstretched arm at 30 m.
-constexpr float barScale = 0.027f;
+constexpr float barScale = 0.03f;
 
 void addBars(HealthBar2& bar, Object& canvas) {
     Object& frame = kit::wash(canvas, "Bar", kit::ink::dark, kit::sized(barUnits + 8, 24)).object();

@@ -20,8 +20,8 @@ namespace {
 
 // The view turns about a point above the hero's right shoulder. The camera only slides along the line of sight, so
 // what the small cross covers is what the scope opens on.
-constexpr Vec3 pivotFromHero{0.5f, 2.05f, 0.f};
-constexpr Vec3 cameraInCover{0.f, 0.f, -5.4f};
+constexpr Vec3 pivotFromHero{0.72f, 2.42f, 0.f};
+constexpr Vec3 cameraInCover{0.f, 0.f, -7.f};
 constexpr Vec3 cameraAiming{0.f, 0.f, 0.5f};
 
 // A drag across the screen sweeps the whole scene; a bandit's head is then some ten pixels of a small window.
@@ -89,7 +89,7 @@ Camera& addCamera(Object& rig, Entry& entry) {
     eye.add<CameraShake>();
 
     auto& camera = eye.add<Camera>();
-    camera.fieldOfView = entry.get("view", 38.f);
+    camera.fieldOfView = entry.get("view", 36.f);
     camera.nearPlane = 0.3f;
     camera.cullingMask &=
         ~(layerBit(layers::ShopPreview) | layerBit(layers::RewardPreview) | layerBit(layers::TargetPortrait));
@@ -102,7 +102,7 @@ CameraControll& addAim(Object& pivot, Entry& entry) {
     auto& aim = pivot.addChild("Rig", cameraInCover).add<CameraControll>();
     aim.startPoint = pivot.addChild("startPoint", cameraInCover);
     aim.endPoint = pivot.addChild("endPoint", cameraAiming);
-    aim.FovIn = entry.get("zoom", 14.f);
+    aim.FovIn = entry.get("zoom", 16.5f);
     aim.cameraSpeed = degreesPerScreen;
 
     const float yaw = signedDegrees(pivot.localAngles().y);
@@ -116,7 +116,7 @@ CameraControll& addAim(Object& pivot, Entry& entry) {
 } // namespace
 
 void addCover(Stage& stage, Entry& entry, const Object& facing) {
-    Object& cover = stage.scene.addChild("targetForShot", facing.pointToWorld({0.4f, 0, 1}), facing.rotation());
+    Object& cover = stage.scene.addChild("targetForShot", facing.pointToWorld({0.55f, 0, 1}), facing.rotation());
     // Its name keeps it off the list of points, lets the hero's shots through and stops the bandits'.
     Object& solid = cover.addChild("collider");
     solid.add<Collider>(BoxShape{{2.6f, 1.1f, 0.7f}}, Vec3{0, 0.55f, 0});

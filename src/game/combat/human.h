@@ -162,6 +162,7 @@ private:
     void dieOfHit(const RayHit& rc, Vec3 gunPos);
     void surviveHit(const RayHit& rc, Vec3 gunPos);
     void knock(const RayHit& rc, Vec3 gunPos, float lift) const;
+    void tossHat();
     void reportDeath();
     void showDamage(int damage, bool critical);
     void playImpactSounds() const;

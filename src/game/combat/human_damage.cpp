@@ -20,6 +20,8 @@ namespace {
 
 constexpr Vec3 overhead{0.f, 2.f, 0.f};
 constexpr int healthCap = 1000;
+// The upward parts of the pushes that a hit gives.
+constexpr float deathLift = 250, shieldLift = 150;
 constexpr Color criticalColor{1, 0.7098039f, 0, 1};
 
 int criticalDamage(int damage) {
@@ -113,7 +115,13 @@ void Human::knock(const RayHit& rc, Vec3 gunPos, float lift) const {
 void Human::dieOfHit(const RayHit& rc, Vec3 gunPos) {
     object().get<RagdollController>().EnablePhysics();
     dead();
-    knock(rc, gunPos, 250);
+    // A push that throws a man would make a hat vanish, so a hit on the hat goes to the head under it.
+    if (rc.object && hatToThrow && rc.object->isInside(*hatToThrow)) {
+        knock({head, head->object()}, gunPos, deathLift);
+        tossHat();
+    } else {
+        knock(rc, gunPos, deathLift);
+    }
     disableAgent();
     ThrowHat();
     CamShake::Instance->Vibrate();
@@ -121,14 +129,11 @@ void Human::dieOfHit(const RayHit& rc, Vec3 gunPos) {
 
 void Human::surviveHit(const RayHit& rc, Vec3 gunPos) {
     ThrowHat();
-    if (Body* hat = hatToThrow ? hatToThrow->findInChildren<Body>() : nullptr) {
-        hat->kinematic = false;
-        hat->addForce({0, 1, 1}, ForceMode::Impulse);
-    }
+    tossHat();
 
     if (Body* shield = DefenseEnable && hitsShield(rc) ? bodyOf(rc) : nullptr) {
         shield->kinematic = false;
-        knock(rc, gunPos, 150);
+        knock(rc, gunPos, shieldLift);
         shield->addTorque(Vec3{rng().range(-50, 50), rng().range(-50, 50), rng().range(-50, 50)}, ForceMode::Impulse);
     }
     DefenseEnable = false;
@@ -154,6 +159,13 @@ void Human::showDamage(int damage, bool critical) {
     text.text = toText(damage);
     if (critical)
         text.color = criticalColor;
+}
+
+void Human::tossHat() {
+    if (Body* hat = hatToThrow ? hatToThrow->findInChildren<Body>() : nullptr) {
+        hat->kinematic = false;
+        hat->addForce({0, 1, 1}, ForceMode::Impulse);
+    }
 }
 
 void Human::ThrowHat() {

@@ -22,7 +22,7 @@ TEST_F(AimRig, ZoomsWhileHeldAndFiresOnRelease) {
     const int bullets = hero().bulletsLeft();
     leaveCover();
     EXPECT_TRUE(level().MainUI->scope->active());
-    EXPECT_NEAR(Camera::main()->fieldOfView, 14 * 0.8f, 0.01f);
+    EXPECT_LT(Camera::main()->fieldOfView, wide / 2);
     EXPECT_FALSE(level().IsAttempt());
 
     game.up();

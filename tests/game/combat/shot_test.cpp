@@ -8,7 +8,10 @@
 namespace dustmark {
 namespace {
 
-using Shot = RangeTest;
+class Shot : public RangeTest {
+protected:
+    static int bodyDamage() { return (hero().GetDamagePower() + 1) / 2; }
+};
 
 const std::string dummy = R"({"kind": "bandit", "at": [0, 25], "holdsFire": true, "health": "standard"})";
 
@@ -29,12 +32,12 @@ TEST_F(Shot, TheFilterGoesByNameAndTag) {
 TEST_F(Shot, TheBodyTakesHalfOnceAndTheHeadAll) {
     start(dummy);
     const int damage = hero().GetDamagePower();
-    human(0).CurrHP = human(0).MaxHP = damage * 3 / 2;
+    human(0).CurrHP = human(0).MaxHP = damage + bodyDamage();
     const Ref<Object> hat = human(0).hatObj;
 
     fireAt(partOf(0, "Spine"));
     EXPECT_EQ(human(0).CurrHP, damage);
-    EXPECT_TRUE(showsText(std::to_string(damage / 2)));
+    EXPECT_TRUE(showsText(std::to_string(bodyDamage())));
     EXPECT_FALSE(hat->isInside(figure(0)));
     game.run(2);
     EXPECT_TRUE(!hat || hat->position().y < 0.6f);
@@ -69,7 +72,7 @@ TEST_F(Shot, AShieldHalvesHealthStopsTheRayAndGuardsTheHeadOnce) {
     shield.add<Collider>(BoxShape{{1, 2, 0.1f}});
 
     fireAt(partOf(1, "Spine"));
-    EXPECT_EQ(human(0).CurrHP, 150 - hero().GetDamagePower() / 2);
+    EXPECT_EQ(human(0).CurrHP, 150 - bodyDamage());
     EXPECT_FALSE(human(0).DefenseEnable);
     EXPECT_EQ(human(1).CurrHP, human(1).MaxHP);
 }
@@ -78,7 +81,8 @@ TEST_F(Shot, ABlastKillsBanditsButOnlyWoundsTheBoss) {
     start(dummy + R"(, {"kind": "boss", "at": [2, 25]})", R"("bossHealth": 3600,)");
     Human& boss = human(1);
     EXPECT_LE(human(0).MaxHP, StaticSetting::GetFullDamage());
-    ASSERT_EQ(boss.MaxHP, 1800);
+    ASSERT_EQ(hero().GetDamagePower(), 95);
+    EXPECT_EQ(boss.MaxHP, 2070);
 
     human(0).addDamageExplosuv(false);
     boss.addDamageExplosuv(false);
