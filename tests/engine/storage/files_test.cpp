@@ -1,0 +1,52 @@
+#include "engine/storage/files.h"
+
+#include "engine/storage/cipher.h"
+#include "engine/storage/preferences.h"
+#include "support/world_fixture.h"
+
+namespace dustmark {
+namespace {
+
+using Files = WorldTest;
+
+TEST_F(Files, AFailedWriteKeepsTheOldFile) {
+    const auto path = folder.path() / "save";
+    ASSERT_TRUE(writeFile(path, "old"));
+    std::filesystem::create_symlink("/dev/full", folder.path() / "save.tmp");
+
+    EXPECT_FALSE(writeFile(path, "new"));
+    EXPECT_EQ(readFile(path), "old");
+    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("Cannot write")));
+    EXPECT_TRUE(writeFile(path, "newer"));
+}
+
+TEST_F(Files, PreferencesOutliveTheLaunchAndADamagedFileIsSetAside) {
+    preferences().setInt("count", 3);
+    preferences().setFloat("share", 2);
+    preferences().setString("gone", "soon");
+    preferences().remove("gone");
+    relaunch();
+    EXPECT_EQ(preferences().getInt("count"), 3);
+    EXPECT_EQ(preferences().getFloat("share"), 2);
+    EXPECT_EQ(preferences().getString("count", "not a text"), "not a text");
+    EXPECT_FALSE(preferences().has("gone"));
+
+    writeFile(Preferences::path(), "[1,");
+    relaunch();
+    EXPECT_FALSE(preferences().has("count"));
+    EXPECT_EQ(readFile(folder.path() / "preferences.json.unreadable"), "[1,");
+}
+
+TEST(Cipher, AgreesWithTheOpensslCommandAndRefusesDamage) {
+    const std::string text = "SfMHRb15fn9Vf7sSyvWelA==";
+    EXPECT_EQ(encipher(R"({"league":0})", "a_key"), text);
+    for (const std::size_t size : {0, 16, 40}) // two, one and no Base64 padding characters
+        EXPECT_EQ(decipher(encipher(std::string(size, 'x'), "a_key"), "a_key"), std::string(size, 'x'));
+
+    EXPECT_THROW(decipher(text, "another_key"), StorageError);
+    for (const std::string& damaged : {text.substr(0, text.size() - 1), text.substr(4), std::string{}, std::string{"!!!!"}})
+        EXPECT_THROW(decipher(damaged, "a_key"), StorageError) << damaged;
+}
+
+} // namespace
+} // namespace dustmark
