@@ -11,26 +11,24 @@
 namespace dustmark {
 namespace {
 
-using nlohmann::json;
-
 constexpr float defaultPlaySeconds = 600;
 
-void playScene(Driver& driver, Arguments& arguments, json& answer) {
+void playScene(Driver& driver, Arguments& arguments, Json& answer) {
     const double began = driver.seconds();
     answer["result"] = nameOf(play(driver, arguments.empty() ? defaultPlaySeconds : arguments.seconds()));
     answer["seconds"] = driver.seconds() - began;
 }
 
-void lobby(Driver& driver, Arguments&, json&) {
+void lobby(Driver& driver, Arguments&, Json&) {
     pressOnToLobby(driver);
 }
 
-void next(Driver& driver, Arguments&, json&) {
+void next(Driver& driver, Arguments&, Json&) {
     pressOnToNextLevel(driver);
 }
 
-void campaign(Driver& driver, Arguments& arguments, json& answer) {
-    json& levels = answer["levels"] = json::array();
+void campaign(Driver& driver, Arguments& arguments, Json& answer) {
+    Json& levels = answer["levels"] = Json::array();
     playCampaign(driver, arguments.integer(), [&levels](const LevelReport& report) {
         levels.push_back({{"level", report.level},
                           {"scene", report.scene},
@@ -54,7 +52,7 @@ struct Stopwatch : Entity {
     }
 };
 
-json summaryOf(std::vector<double> times) {
+Json summaryOf(std::vector<double> times) {
     std::ranges::sort(times);
     return {{"median", times[times.size() / 2]}, {"p99", times[times.size() * 99 / 100]}};
 }
@@ -65,7 +63,7 @@ double residentMegabytes() {
     return residentPages * sysconf(_SC_PAGESIZE) / (1024 * 1024);
 }
 
-void bench(Driver& driver, Arguments& arguments, json& answer) {
+void bench(Driver& driver, Arguments& arguments, Json& answer) {
     const double end = driver.seconds() + std::max(arguments.seconds(), tickSeconds);
     drawUnseen(); // making the context and the shaders is no part of a frame
     Stopwatch stopwatch;

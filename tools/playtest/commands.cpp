@@ -73,9 +73,9 @@ float Arguments::seconds() {
     return value;
 }
 
-nlohmann::json execute(Driver& driver, std::string_view line) {
+Json execute(Driver& driver, std::string_view line) {
     static const Commands commands = allCommands();
-    nlohmann::json answer{{"ok", true}};
+    Json answer{{"ok", true}};
     try {
         Arguments arguments{line};
         const std::string name = arguments.word();

@@ -29,7 +29,7 @@ private:
 };
 
 /// Adds its own keys to the answer, or throws a `Refusal`.
-using Command = void (*)(Driver& driver, Arguments& arguments, nlohmann::json& answer);
+using Command = void (*)(Driver& driver, Arguments& arguments, Json& answer);
 using Commands = std::map<std::string, Command, std::less<>>;
 
 // Each in the file of its name.
@@ -39,6 +39,6 @@ Commands dataCommands();
 Commands botCommands();
 
 /// Carries out one line and gives its answer, which always has "ok" and "errors".
-nlohmann::json execute(Driver& driver, std::string_view line);
+Json execute(Driver& driver, std::string_view line);
 
 } // namespace dustmark

@@ -12,8 +12,6 @@
 namespace dustmark {
 namespace {
 
-using nlohmann::json;
-
 /// The arguments KEY JSON, as an object with that one key.
 Json keyAndValue(Arguments& arguments) {
     const std::string key = arguments.word();
@@ -22,7 +20,7 @@ Json keyAndValue(Arguments& arguments) {
     return object;
 }
 
-void setSaveField(Driver& driver, Arguments& arguments, json&) {
+void setSaveField(Driver& driver, Arguments& arguments, Json&) {
     if (driver.launched())
         throw Refusal{"the game has launched already"};
     Save save = readSave();
@@ -50,7 +48,7 @@ Json contentsOf(const std::filesystem::path& path, Json (*decode)(std::string_vi
     }
 }
 
-void showSaves(Driver&, Arguments&, json& answer) {
+void showSaves(Driver&, Arguments&, Json& answer) {
     answer["main"] = contentsOf(dataFolder() / StaticSetting::GameFileName, recordOf<Save>);
     answer["arcade"] = contentsOf(dataFolder() / StaticSetting::ArcadeGameFileName, recordOf<SaveArcade>);
     answer["league"] = contentsOf(dataFolder() / "leaderboard", leagueOf);
@@ -63,9 +61,9 @@ Commands dataCommands() {
     return {
         {"set", setSaveField},
         {"save", showSaves},
-        {"service", [](Driver&, Arguments& arguments, json&) { serviceSettings().apply(keyAndValue(arguments)); }},
-        {"clock", [](Driver&, Arguments& arguments, json&) { calendar().advance(arguments.seconds()); }},
-        {"events", [](Driver& driver, Arguments&, json& answer) { answer["events"] = driver.takeEvents(); }},
+        {"service", [](Driver&, Arguments& arguments, Json&) { serviceSettings().apply(keyAndValue(arguments)); }},
+        {"clock", [](Driver&, Arguments& arguments, Json&) { calendar().advance(arguments.seconds()); }},
+        {"events", [](Driver& driver, Arguments&, Json& answer) { answer["events"] = driver.takeEvents(); }},
     };
 }
 

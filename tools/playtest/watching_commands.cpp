@@ -7,33 +7,31 @@
 namespace dustmark {
 namespace {
 
-using nlohmann::json;
-
-void state(Driver&, Arguments&, json& answer) {
+void state(Driver&, Arguments&, Json& answer) {
     answer["scene"] = activeScene().name;
     answer["index"] = activeScene().index;
     answer["time"] = time().now;
     answer["timeScale"] = time().scale;
 }
 
-void listWidgets(Driver&, Arguments&, json& answer) {
-    json& items = answer["items"] = json::array();
+void listWidgets(Driver&, Arguments&, Json& answer) {
+    Json& items = answer["items"] = Json::array();
     for (const auto& [path, text, point, pressable] : visibleWidgets())
         items.push_back({{"path", path}, {"text", text}, {"x", point.x}, {"y", point.y}, {"pressable", pressable}});
 }
 
 /// In viewport coordinates; null behind the main camera, or without one.
-json placeOnScreen(const Object& object) {
+Json placeOnScreen(const Object& object) {
     if (const auto* rect = object.find<ui::Rect>(); rect && object.activeInHierarchy()) {
         const Vec2 point = rect->localToScreen({}) / screenSize();
         return {point.x, point.y};
     }
     const Vec3 point = Camera::main() ? Camera::main()->worldToViewport(object.position()) : Vec3{};
-    return point.z > 0 ? json{point.x, point.y} : json{};
+    return point.z > 0 ? Json{point.x, point.y} : Json{};
 }
 
-void describeTree(const Object& object, json& items) {
-    json components = json::array();
+void describeTree(const Object& object, Json& items) {
+    Json components = Json::array();
     for (const Component* component : object.components())
         components.push_back(typeName(typeid(*component)));
     const Vec3 position = object.position();
@@ -46,7 +44,7 @@ void describeTree(const Object& object, json& items) {
         describeTree(*child, items);
 }
 
-void listObjects(Driver&, Arguments& arguments, json& answer) {
+void listObjects(Driver&, Arguments& arguments, Json& answer) {
     std::vector<Object*> roots = rootObjects();
     if (!arguments.empty()) {
         const std::string name = arguments.rest();
@@ -55,7 +53,7 @@ void listObjects(Driver&, Arguments& arguments, json& answer) {
         if (!roots.front())
             throw Refusal{"there is no object \"{}\"", name};
     }
-    json& items = answer["items"] = json::array();
+    Json& items = answer["items"] = Json::array();
     for (const Object* root : roots)
         describeTree(*root, items);
 }
@@ -67,9 +65,9 @@ Commands watchingCommands() {
         {"state", state},
         {"ui", listWidgets},
         {"objects", listObjects},
-        {"log", [](Driver& driver, Arguments&, json& answer) { answer["lines"] = driver.takeLog(); }},
-        {"sounds", [](Driver& driver, Arguments&, json& answer) { answer["played"] = driver.takeSounds(); }},
-        {"shot", [](Driver& driver, Arguments& arguments, json&) { driver.screenshot(arguments.rest()); }},
+        {"log", [](Driver& driver, Arguments&, Json& answer) { answer["lines"] = driver.takeLog(); }},
+        {"sounds", [](Driver& driver, Arguments&, Json& answer) { answer["played"] = driver.takeSounds(); }},
+        {"shot", [](Driver& driver, Arguments& arguments, Json&) { driver.screenshot(arguments.rest()); }},
     };
 }
 

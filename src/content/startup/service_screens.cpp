@@ -41,7 +41,7 @@ void buildConsentScreen(Object& root) {
 void buildAdvert(Object& root) {
     auto& screen = kit::makeCanvas(root, serviceSortOrder).add<AdvertScreen>();
     addTitleArt(root);
-    kit::wash(root, "Shield", colors::clear).takesTouches = true;
+    kit::touchArea(root, "Poster").onPress(screen, &AdvertScreen::click);
     Object& tag = kit::panel(root, "Tag", kit::Surface::Shade, kit::at(kit::anchor::topLeft, 230, -100).sized(380, 80));
     kit::label(tag, "Text", "ADVERTISEMENT", TextStyle::Small, kit::filling(14));
 

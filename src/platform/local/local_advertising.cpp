@@ -67,7 +67,9 @@ void LocalAdvertising::Format::show(const std::string& unitId) {
 }
 
 void LocalAdvertising::Format::display(const AdInfo& ad) {
-    AdvertScreen::open(_isRewarded).answered = [this, ad](bool watched) { finish(ad, watched); };
+    AdvertScreen& screen = AdvertScreen::open(_isRewarded);
+    screen.clicked = [this, ad] { clicked(ad); };
+    screen.answered = [this, ad](bool watched) { finish(ad, watched); };
     displayed(ad);
     revenuePaid(ad);
 }

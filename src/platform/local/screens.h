@@ -63,7 +63,11 @@ public:
     /// Says that there is something to lose by closing.
     Ref<Object> rewardNote;
 
+    /// The advertisement itself was pressed.
+    std::function<void()> clicked;
+
     static AdvertScreen& open(bool isRewarded);
+    void click() { clicked(); }
 
 private:
     void onCreate() override;

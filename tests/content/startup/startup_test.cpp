@@ -25,7 +25,7 @@ TEST_F(Startup, AsksForConsentOnceAndGoesOnToTheSavedLevel) {
     EXPECT_EQ(activeScene().index, 0);
     EXPECT_THAT(game.takeEvents(), testing::IsEmpty());
     game.tap("Language");
-    game.tapWhenReady("Option 1");
+    game.tapWhenReady("Deutsch");
     game.tapWhenReady("Consent/Continue");
     const double consented = game.seconds();
     ASSERT_TRUE(reaches(1));
@@ -92,8 +92,6 @@ TEST_F(Startup, PlaytestPreparesAndReadsTheData) {
     for (const char* line : {"set monee 1", "set money true", "set money {", R"(service ads "some")", "service x 1"})
         EXPECT_EQ(execute(game, line)["ok"], false) << line;
 
-    if (std::ranges::count(registeredScenes(), 31, &SceneInfo::index) == 0)
-        registerScene(31, "level_31", [](Object&) {});
     game.tapWhenReady("Consent/Continue");
     ASSERT_TRUE(reaches(31));
     EXPECT_EQ(execute(game, "set money 1")["ok"], false);

@@ -70,6 +70,17 @@ TEST_F(Adverts, AFinishedAdvertRewardsOnceAndAClosedOneDoesNot) {
     EXPECT_EQ(outcomes, "reward cancel ");
 }
 
+TEST_F(Adverts, APlacementGrantsThroughTheLevelControllerOnlyWhenWatched) {
+    game.load("1");
+    for (const auto& [button, money] : {std::pair{"Advert/Close", 0}, {"Advert/Finish", 300}}) {
+        game.run(1);
+        ads().showAdsFreeMoney();
+        game.tapWhenReady(button);
+        game.run(4);
+        EXPECT_EQ(readSave().money, money) << button;
+    }
+}
+
 TEST_F(Adverts, NoFlowHangsWhenAdvertsFailOrRunOut) {
     enter();
     serviceSettings().ads = Ads::fail;

@@ -7,8 +7,8 @@
 namespace dustmark {
 namespace {
 
-using nlohmann::json;
 using testing::HasSubstr;
+
 
 struct Counter : Component {
     int presses = 0;
@@ -32,9 +32,9 @@ protected:
         game.tick();
     }
 
-    json ask(std::string_view line) { return execute(game, line); }
+    Json ask(std::string_view line) { return execute(game, line); }
     std::string refusalOf(std::string_view line) {
-        const json answer = ask(line);
+        const Json answer = ask(line);
         return answer["ok"] ? "" : answer["why"];
     }
 
@@ -47,14 +47,14 @@ TEST_F(CommandsTest, BadLinesAreRefusedWithoutMovingTime) {
                              "objects Nobody", "tap Nothing", "play 1", "shot /no/such/folder.png"})
         EXPECT_NE(refusalOf(line), "") << line;
     EXPECT_FALSE(game.launched());
-    EXPECT_EQ(ask("  run 0.5 \r"), json::parse(R"({"ok": true, "errors": []})"));
+    EXPECT_EQ(ask("  run 0.5 \r"), Json::parse(R"({"ok": true, "errors": []})"));
     EXPECT_EQ(game.ticks(), 30);
 }
 
 TEST_F(CommandsTest, ATapIsARealTouchThatOnlyAPressableWidgetTakes) {
     showButton();
-    const json items = ask("ui")["items"];
-    EXPECT_THAT(items, testing::Contains(json{
+    const Json items = ask("ui")["items"];
+    EXPECT_THAT(items, testing::Contains(Json{
                            {"path", "Bench/Ring"}, {"text", "DING"}, {"x", 0.5}, {"y", 0.5}, {"pressable", true}}));
     EXPECT_EQ(refusalOf("tap Bench/Ring"), "");
     EXPECT_THAT(refusalOf("tap ench/Ring"), HasSubstr("absent"));
@@ -70,7 +70,7 @@ TEST_F(CommandsTest, ATapIsARealTouchThatOnlyAPressableWidgetTakes) {
 TEST_F(CommandsTest, OnlyTheCalendarMovesWhileSuspendedAndItCarriesOverARelaunch) {
     showButton();
     const DateTime before = calendar().now();
-    const json state = ask("state");
+    const Json state = ask("state");
     for (const char* line : {"suspend", "suspend", "run 2", "resume"})
         ask(line);
     EXPECT_EQ(ask("state"), state);
@@ -104,7 +104,7 @@ TEST_F(CommandsTest, ABotThatGetsNowhereTimesOutAndLetsGo) {
 
 TEST_F(CommandsTest, TheBenchDrawsEveryTick) {
     showButton();
-    const json answer = ask("bench 0.1");
+    const Json answer = ask("bench 0.1");
     EXPECT_GT(answer["triangles"], 0);
     EXPECT_GT(answer["drawMs"]["median"], 0);
     EXPECT_GE(answer["updateMs"]["p99"], answer["updateMs"]["median"]);
