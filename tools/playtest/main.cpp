@@ -13,8 +13,7 @@ void answerCommands(const LaunchOptions& options) {
     driver.echoesLog = true;
     for (std::string line; std::getline(std::cin, line);)
         if (!Arguments{line}.empty())
-            std::cout << execute(driver, line).dump(-1, ' ', false, Json::error_handler_t::replace)
-                      << std::endl;
+            std::cout << execute(driver, line).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
 }
 
 } // namespace

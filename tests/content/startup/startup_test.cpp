@@ -87,7 +87,8 @@ TEST_F(Startup, TheFadeCarriesAStoppedGameIntoTheNextScene) {
 
 TEST_F(Startup, PlaytestPreparesAndReadsTheData) {
     EXPECT_TRUE(execute(game, "save")["main"].is_null());
-    for (const char* line : {"set currLevel 76", R"(set Cards {"_pink": 4})", R"(service language "ru-ru")", "clock 60"})
+    for (const char* line :
+         {"set currLevel 76", R"(set Cards {"_pink": 4})", R"(service language "ru-ru")", "clock 60"})
         EXPECT_EQ(execute(game, line)["ok"], true) << line;
     for (const char* line : {"set monee 1", "set money true", "set money {", R"(service ads "some")", "service x 1"})
         EXPECT_EQ(execute(game, line)["ok"], false) << line;

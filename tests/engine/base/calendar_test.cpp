@@ -14,7 +14,8 @@ TEST(DateTime, RoundTripsAndKeepsItsOwnClock) {
     EXPECT_EQ(DateTime::parse("1970-01-01T00:00:00Z")->utcTicks(), 621'355'968'000'000'000);
     EXPECT_EQ(DateTime{}.toText(), "0001-01-01T00:00:00.0000000+00:00");
 
-    for (const char* text : {"", "soon", "2026-02-30", "2026-12-31T24:00:00", "2026-12-31T01:04", "2026-12-31T01:04:05+3"})
+    for (const char* text :
+         {"", "soon", "2026-02-30", "2026-12-31T24:00:00", "2026-12-31T01:04", "2026-12-31T01:04:05+3"})
         EXPECT_FALSE(DateTime::parse(text)) << text;
 }
 

@@ -44,7 +44,8 @@ TEST(Cipher, AgreesWithTheOpensslCommandAndRefusesDamage) {
         EXPECT_EQ(decipher(encipher(std::string(size, 'x'), "a_key"), "a_key"), std::string(size, 'x'));
 
     EXPECT_THROW(decipher(text, "another_key"), StorageError);
-    for (const std::string& damaged : {text.substr(0, text.size() - 1), text.substr(4), std::string{}, std::string{"!!!!"}})
+    for (const std::string& damaged :
+         {text.substr(0, text.size() - 1), text.substr(4), std::string{}, std::string{"!!!!"}})
         EXPECT_THROW(decipher(damaged, "a_key"), StorageError) << damaged;
 }
 

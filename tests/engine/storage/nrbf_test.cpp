@@ -27,7 +27,8 @@ struct Coin {
     std::string motto;
 
     static const StoredType& storedType() {
-        static const StoredType type = recordType("Coin", {STORED(Coin, worth), STORED(Coin, metal), STORED(Coin, motto)});
+        static const StoredType type =
+            recordType("Coin", {STORED(Coin, worth), STORED(Coin, metal), STORED(Coin, motto)});
         return type;
     }
 };
@@ -40,8 +41,9 @@ struct Purse {
     std::optional<FlagTable> marks;
 
     static const StoredType& storedType() {
-        static const StoredType type = recordType("Purse", {STORED(Purse, weight), STORED(Purse, pockets), STORED(Purse, coins),
-                                                            STORED(Purse, lucky), STORED(Purse, oldest), STORED(Purse, marks)});
+        static const StoredType type =
+            recordType("Purse", {STORED(Purse, weight), STORED(Purse, pockets), STORED(Purse, coins),
+                                 STORED(Purse, lucky), STORED(Purse, oldest), STORED(Purse, marks)});
         return type;
     }
 };
@@ -75,7 +77,8 @@ std::string listOf(int id, int itemsId, int size) {
 
 std::string fullPurse() {
     const auto shared = std::make_shared<Coin>(Coin{7, Metal::gold, std::string(300, 'x')});
-    const Purse purse{0.1f, {true, false}, {{1, Metal::gold, "é"}, {2}}, shared, shared, FlagTable{{{9, true}, {2, false}}}};
+    const Purse purse{0.1f,   {true, false}, {{1, Metal::gold, "é"}, {2}},
+                      shared, shared,        FlagTable{{{9, true}, {2, false}}}};
     return toNrbf(Purse::storedType(), &purse, "Test");
 }
 
@@ -94,7 +97,8 @@ TEST(Nrbf, ReadsEncodingsThatItNeverWrites) {
               MemberKind::Primitive, MemberKind::Object, Primitive::Double, 99) +
         bytes(Tag::String, 6, "hi", 1875.0, Tag::TypedPrimitive, Primitive::Int32, 20);
     const std::string slots = // a reference back, reused metadata in place, an untyped class, spare capacity
-        bytes(Tag::ObjectArray, 3, 400, Tag::Reference, 5) + bytes(Tag::ClassWithId, 7, 5, Tag::Reference, 6, 0.0, Tag::Null) +
+        bytes(Tag::ObjectArray, 3, 400, Tag::Reference, 5) +
+        bytes(Tag::ClassWithId, 7, 5, Tag::Reference, 6, 0.0, Tag::Null) +
         bytes(Tag::Library, 98, "Late", Tag::ClassWithMembers, 8, "Coin", 2, "worth", "metal", 98, 3) +
         bytes(Tag::ClassWithMembers, -9, "Coin+Metal", 1, "value__", 98, 1) +
         bytes(Tag::Reference, 5, Tag::ShortNullRun, std::uint8_t{6}, Tag::NullRun, 390);

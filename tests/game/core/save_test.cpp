@@ -113,14 +113,16 @@ TEST_F(SaveFile, TheTownKeepsItsSharedRecordsAndBanksThreeWins) {
     const auto costs = std::make_shared<ResursList>(1, std::make_shared<ResursDataSave>(ResursTypeEnum::wood, 12));
     SaveArcade town{.ToolsOpen = {BlackSmitDataSave::ToolsTypeEnum::PICK}};
     for (const char* name : {"plot", "site"})
-        town.Builds.push_back(std::make_shared<BuildSave>(name, true, false, "", "", costs, BuildSave::BuildTypeEnum::place));
+        town.Builds.push_back(
+            std::make_shared<BuildSave>(name, true, false, "", "", costs, BuildSave::BuildTypeEnum::place));
     writeSaveArcade(town);
     for (const auto& [level, headShots] : {std::pair{3, 9}, {12, 5}, {12, 0}, {4, 0}})
         ArcadeSaveBridge::bankWin(level, headShots);
 
     const SaveArcade read = readSaveArcade();
     EXPECT_EQ(read.Builds.at(0)->ResursNeed, read.Builds.at(1)->ResursNeed);
-    town.SaveResursToWin = {{ResursTypeEnum::arcadeMoney, 9}, {ResursTypeEnum::mainMoney, 150}, {ResursTypeEnum::MoneyCoin, 3}};
+    town.SaveResursToWin = {
+        {ResursTypeEnum::arcadeMoney, 9}, {ResursTypeEnum::mainMoney, 150}, {ResursTypeEnum::MoneyCoin, 3}};
     town.CountWinLevelmain = 3;
     EXPECT_EQ(toJsonText(read), toJsonText(town));
 }

@@ -25,8 +25,9 @@ TEST(LevelTables, RepeatTheLastScenes) {
 
 TEST(Amounts, AreShownInFourDigits) {
     const std::pair<int, const char*> cases[]{
-        {9999, "9999"},        {-50, "-50"},         {10'000, "10.00k"},    {-12'345, "-12.35k"},    {99'996, "100.0k"},
-        {999'499, "999.5k"},   {9'999'499, "9999k"}, {9'999'500, "10.00m"}, {123'456'789, "123.5m"}, {INT32_MIN, "-2147m"},
+        {9999, "9999"},          {-50, "-50"},          {10'000, "10.00k"},   {-12'345, "-12.35k"},
+        {99'996, "100.0k"},      {999'499, "999.5k"},   {9'999'499, "9999k"}, {9'999'500, "10.00m"},
+        {123'456'789, "123.5m"}, {INT32_MIN, "-2147m"},
     };
     for (const auto& [amount, text] : cases)
         EXPECT_EQ(NumberFormattingUtils::FormatToRoundString(amount), text);
@@ -37,7 +38,8 @@ TEST(Tuning, ComputesRiflesFromStatId13On) {
     const ScriptableHeroRiffleParams& rifle = GetGunDataScriptable(0);
     for (const auto& [id, damage, crit, bullets] :
          {std::tuple{13, 325, 6, 5}, {14, 345, 10, 4}, {15, 365, 9, 4}, {16, 385, 4, 5}, {17, 405, 1, 6}})
-        EXPECT_EQ(std::tuple(rifle.GetDamage(id), rifle.GetCrit(id), rifle.GetBullet(id)), std::tuple(damage, crit, bullets));
+        EXPECT_EQ(std::tuple(rifle.GetDamage(id), rifle.GetCrit(id), rifle.GetBullet(id)),
+                  std::tuple(damage, crit, bullets));
 }
 
 using Formulas = GameTest;
@@ -67,7 +69,8 @@ TEST_F(Formulas, FollowTheLevelControllersState) {
     save.upgrade(TypeUpgradeEnum::fortuneCrit).CurrLevel = 21;
     EXPECT_EQ(getMoneyHeadShotForLevel(1000, 0, true), 175);
     EXPECT_EQ(getMoneyHeadShotForLevel(50, 0, true), 35);
-    EXPECT_EQ(std::pair(getCurrLevelFilBoxProcent(16, "start"), getCurrLevelFilBoxProcent(30, "end")), std::pair(0, 100));
+    EXPECT_EQ(std::pair(getCurrLevelFilBoxProcent(16, "start"), getCurrLevelFilBoxProcent(30, "end")),
+              std::pair(0, 100));
 
     save.skin(1).Perks = {{Perk::GUN_DAMAGE, 10, 2}, {Perk::EXSTRA_HP, 15.9f, 1}};
     EXPECT_EQ(GetFullDamage(), 95);
@@ -108,11 +111,15 @@ TEST_F(Senders, AddTheStandingParametersInOrderWhileASaveIsAtHand) {
 
     EXPECT_EQ(readFile(folder.path() / "events.jsonl"),
               R"({"service":"analytics","name":"first","params":{"who":"black_jack",)"
-              R"("level_count":"4","soft_balance":"70","payer":"1","playtime":"0"}})" "\n"
+              R"("level_count":"4","soft_balance":"70","payer":"1","playtime":"0"}})"
+              "\n"
               R"({"service":"analytics","name":"second","params":{)"
-              R"("level_count":"9","soft_balance":"70","payer":"1","playtime":"0"}})" "\n"
-              R"({"service":"analytics","name":"arcade_step","params":{"step":2,"step_name":"Build Mine","level":5}})" "\n"
-              R"({"service":"analytics","name":"alone","params":{"won":"true"}})" "\n");
+              R"("level_count":"9","soft_balance":"70","payer":"1","playtime":"0"}})"
+              "\n"
+              R"({"service":"analytics","name":"arcade_step","params":{"step":2,"step_name":"Build Mine","level":5}})"
+              "\n"
+              R"({"service":"analytics","name":"alone","params":{"won":"true"}})"
+              "\n");
 }
 
 using PlayTime = GameTest;

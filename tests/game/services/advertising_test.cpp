@@ -61,8 +61,8 @@ TEST_F(Adverts, AFinishedAdvertRewardsOnceAndAClosedOneDoesNot) {
     game.tapWhenReady("Advert/Finish", 1);
     EXPECT_EQ(time().scale, 0.5f);
     EXPECT_FALSE(TimerForAds::isReadyToShow());
-    EXPECT_THAT(events(), ElementsAre("video_ads_available:success", "video_ads_started:start", "ad_revenue:", "purchase:",
-                                      "ad_impression:", "video_ads_watch:watched"));
+    EXPECT_THAT(events(), ElementsAre("video_ads_available:success", "video_ads_started:start",
+                                      "ad_revenue:", "purchase:", "ad_impression:", "video_ads_watch:watched"));
 
     game.tapWhenReady("Offer");
     game.tapWhenReady("Advert/Close");
@@ -145,7 +145,8 @@ TEST_F(Adverts, AdRemovalAndTheDeveloperSwitchRefuseInterstitials) {
 TEST_F(Adverts, TheLockCountsDownWhileItHoldsItsButton) {
     enter();
     const Template lockedButton{"Locked", [](Object& root) {
-                                    Object& lock = kit::node(kit::button(kit::makeCanvas(root), "Upgrade", "").object(), "Lock");
+                                    Object& lock =
+                                        kit::node(kit::button(kit::makeCanvas(root), "Upgrade", "").object(), "Lock");
                                     Object& cover = kit::node(lock, "Cover");
                                     kit::readout(cover, "Text", "");
                                     lock.add<CheckLockBtnAds>()._lock = cover;

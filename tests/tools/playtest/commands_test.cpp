@@ -9,7 +9,6 @@ namespace {
 
 using testing::HasSubstr;
 
-
 struct Counter : Component {
     int presses = 0;
     std::vector<bool> pauses;
