@@ -51,7 +51,8 @@ void Context::open(const std::string& title, glm::ivec2 size, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // Never used, but without one Mesa 22 takes a software shortcut that miscolours whole tiles of the interface.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                flags | SDL_WINDOW_OPENGL);
     _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
