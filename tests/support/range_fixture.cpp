@@ -12,6 +12,8 @@ void RangeTest::start(const std::string& figures, const std::string& moreKeys) {
     const std::string text = fmt::format(R"({{"about": "", "type": "sniper", "place": "main_street", {}
         "hero": {{"at": ["perch.deck", 0, 1], "lookAt": [0, 1.6, 28]}}, "figures": [{}{}]}})",
                                          moreKeys, figures, hasLeader ? "" : bystander);
+    if (game.launched())
+        game.relaunch();
     registerScene(1000, "range_1", [text](Object& scene) { sniper::buildLevel(scene, "range", text); });
     game.load("range_1");
     game.run(0.5f);

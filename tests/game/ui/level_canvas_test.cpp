@@ -1,0 +1,173 @@
+#include "engine/audio/audio.h"
+#include "engine/base/text.h"
+#include "engine/ui/controls.h"
+#include "game/ui/currency_widgets.h"
+#include "game/ui/preset_tweens.h"
+#include "game/ui/small_windows.h"
+#include "playtest/campaign.h"
+#include "support/level_fixture.h"
+
+namespace dustmark {
+namespace {
+
+using namespace testing;
+using LevelCanvas = LevelTest;
+
+TEST_F(LevelCanvas, TheLobbyGrowsWithTheLevel) {
+    struct Case {
+        int level;
+        bool adsRemoved, showsGold, offersRemoval;
+    };
+    for (const Case& lobby : {Case{2, false, false, false}, Case{3, false, true, false}, Case{4, false, true, true},
+                              Case{4, true, true, false}}) {
+        enterLevel(lobby.level, {.adsOffPurchase = lobby.adsRemoved});
+        EXPECT_EQ(canvas().moneyGoldContainer->active(), lobby.showsGold) << lobby.level;
+        EXPECT_EQ(canTap("Button_noads"), lobby.offersRemoval) << lobby.level;
+    }
+}
+
+TEST_F(LevelCanvas, TheFirstAimTradesTheLobbyForTheContractsMarks) {
+    start(R"({"kind": "bandit", "at": [-2, 24]}, {"kind": "bandit", "at": [2, 24]})");
+    leaveCover();
+    EXPECT_FALSE(showsText("CONTRACT"));
+    const auto ticked = [](const char* mark) {
+        return canvas().shotWindows->descendant(mark).get<ui::Image>().enabled();
+    };
+    human(0).addDamageExplosuv(true);
+    EXPECT_TRUE(showsText("1/2"));
+    EXPECT_FALSE(ticked("Done_1") || ticked("Done_2"));
+    human(1).addDamageExplosuv(true);
+    EXPECT_TRUE(ticked("Done_2"));
+    human(2).addDamageExplosuv(true);
+    EXPECT_TRUE(ticked("Done_1"));
+}
+
+TEST_F(LevelCanvas, TheOptionsPauseAndTheirSwitchesPersist) {
+    enterLevel(1);
+    game.tap("OPTIONS_Button");
+    game.run(0.5f);
+    EXPECT_TRUE(level().pause);
+    EXPECT_FALSE(canTap("HELPER/button"));
+    game.tap("SOUND_Btn");
+    EXPECT_EQ(audio::listenerVolume(), 0);
+    game.tap("Panel/Close");
+    EXPECT_FALSE(level().pause);
+
+    game.relaunch();
+    pressOnToLobby(game);
+    EXPECT_EQ(audio::listenerVolume(), 0);
+    game.tap("OPTIONS_Button");
+    game.run(0.5f);
+    EXPECT_TRUE(findObject("SOUND_Btn/Off") && findObject("VIBRO_Btn/On"));
+    game.tap("SOUND_Btn");
+    game.tap("VIBRO_Btn");
+    EXPECT_TRUE(findObject("SOUND_Btn/On") && findObject("VIBRO_Btn/Off"));
+    EXPECT_EQ(getObject("soundBack").get<AudioSource>().volume * audio::listenerVolume(), 1);
+    EXPECT_FALSE(readSave().vibroEnable);
+}
+
+TEST_F(LevelCanvas, TheNoConnectionWindowStaysUntilTheConnectionIsBack) {
+    enterLevel(1);
+    serviceSettings().online = false;
+    game.tap("HELPER/button");
+    game.tapWhenReady("Retry");
+    EXPECT_TRUE(level().pause);
+    serviceSettings().online = true;
+    game.tapWhenReady("Retry");
+    EXPECT_FALSE(level().pause);
+    leaveCover();
+}
+
+TEST_F(LevelCanvas, TheRestartWindowAsksFirst) {
+    enterLevel(1);
+    game.tap("RELOAD_Button");
+    game.tapWhenReady("Answers/Close");
+    EXPECT_FALSE(level().pause);
+    game.tap("RELOAD_Button");
+    game.tapWhenReady("Answers/Restart");
+    game.tapWhenReady("SkipLevel");
+    EXPECT_THAT(sent("level_finish", "result"), ElementsAre("restart"));
+    EXPECT_EQ(level().LevelCountForAds(), 2);
+}
+
+// ---- The victory
+
+TEST_F(LevelCanvas, OnlyAFinishedAdvertisementMultipliesTheRewardAndOnlyOnce) {
+    enterLevel(1);
+    winAtOnce();
+    game.tapWhenReady("CLAIM_AD_Button");
+    game.tapWhenReady("Advert/Close");
+    game.run(5);
+    EXPECT_EQ(readSave().money, 0);
+    EXPECT_TRUE(canTap("CLAIM_NO_AD_Button"));
+
+    game.tap("CLAIM_AD_Button");
+    game.run(0.5f);
+    EXPECT_FALSE(canTap("CLAIM_AD_Button") || canTap("CLAIM_NO_AD_Button"));
+    const int promised = *parseInt(getObject("Text_count").get<ui::Text>().text);
+    EXPECT_THAT(promised, AnyOf(210, 280, 420));
+    watchAdvert();
+    pressOnToNextLevel(game);
+    EXPECT_NEAR(readSave().money, promised, 1);
+    EXPECT_THAT(sent("result_window", "result"), ElementsAre("claim_x3"));
+}
+
+TEST_F(LevelCanvas, AFullBoxHoldsTheClaimBackFromTheFirstFrame) {
+    enterLevel(3);
+    winAtOnce();
+    const auto& claim = getObject("Free/CLAIM_Button").get<ui::Button>();
+    EXPECT_FALSE(findObject("Multi"));
+    ASSERT_TRUE(game.runUntil([&] { return claim.interactable || showsText("100%"); }));
+    EXPECT_FALSE(claim.interactable);
+    pressOnToNextLevel(game);
+    EXPECT_EQ(readSave().currLevel, 4);
+}
+
+TEST_F(LevelCanvas, TheLevelBarAndTheWorldFollowTheBiome) {
+    for (const auto& [number, marks, world] : {std::tuple{15, 15, "World_1"}, std::tuple{16, 1, "World_2"}}) {
+        enterLevel(number);
+        winAtOnce();
+        const auto won = canvas().winWindows->descendant("Bullets_yellow").children();
+        EXPECT_EQ(std::ranges::count_if(won, &Object::active), marks);
+        EXPECT_TRUE(findObject(world));
+    }
+}
+
+// ---- Small widgets
+
+TEST_F(LevelCanvas, ACounterFinishesOneChangeBeforeItTakesUpTheNext) {
+    enterLevel(1, {.money = 100});
+    Object& counter = canvas().object().addChild("Counter");
+    counter.setActive(false);
+    const ui::Text& text = *(counter.add<MoneyTextChecker>()._textUI = counter.add<ui::Text>());
+    counter.setActive(true);
+    EXPECT_EQ(text.text, "100");
+
+    level().Money = 160;
+    game.run(0.5f);
+    EXPECT_THAT(parseFloat(text.text), Optional(AllOf(Gt(100), Lt(160))));
+    level().Money = 20;
+    game.run(0.5f);
+    EXPECT_EQ(text.text, "160");
+    game.run(1);
+    EXPECT_EQ(text.text, "20");
+    EXPECT_EQ(counter.localScale(), Vec3{1.f});
+}
+
+TEST_F(LevelCanvas, TheStudiosLogoComesAndGoesBeforeTheLoading) {
+    enterLevel(1);
+    Object& loading = createObject("Loading");
+    loading.setActive(false);
+    Object& logo = createObject("Logo");
+    const auto& group = logo.add<ui::Group>();
+    logo.add<AlphaTween>();
+    logo.add<StydioLogo>().loadObj = loading;
+    game.run(2.2f);
+    EXPECT_EQ(group.alpha, 1);
+    EXPECT_FALSE(loading.active());
+    game.run(0.6f);
+    EXPECT_TRUE(loading.active() && !logo.active());
+}
+
+} // namespace
+} // namespace dustmark
