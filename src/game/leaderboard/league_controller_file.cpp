@@ -1,0 +1,62 @@
+// The league file.
+#include "game/leaderboard/league_controller.h"
+
+#include "engine/base/log.h"
+#include "engine/storage/cipher.h"
+#include "engine/storage/files.h"
+#include "engine/storage/json.h"
+#include "platform/service_settings.h"
+
+namespace dustmark {
+
+LeagueController::LeagueController() : encryptionKey(serviceSettings().leagueKey) {}
+
+void LeagueController::LoadLeaderboardData() {
+    leaderboardData = {};
+    if (!fileExists(saveFilePath)) {
+        log::info("No saved players list found.");
+        return;
+    }
+    log::info("Load Leaderboard Data");
+    try {
+        leaderboardData = fromJsonText<LeaderboardData>(Decrypt(readFile(saveFilePath), encryptionKey));
+    } catch (const StorageError& error) {
+        log::error("Failed to load players list: {}", error.what());
+    }
+}
+
+void LeagueController::SaveLeaderboardData() const {
+    log::info("Save Leaderboard Data");
+    try {
+        if (!writeFile(saveFilePath, Encrypt(toJsonText(leaderboardData), encryptionKey)))
+            throw StorageError{"the file cannot be written"};
+    } catch (const StorageError& error) {
+        log::error("Failed to save players list: {}", error.what());
+    }
+}
+
+std::string LeagueController::Encrypt(std::string_view plainText, std::string_view key) {
+    return encipher(plainText, key);
+}
+
+std::string LeagueController::Decrypt(std::string_view cipherText, std::string_view key) {
+    return decipher(cipherText, key);
+}
+
+DateTime LeagueController::StringToDateTme(const std::string& str) {
+    if (const auto date = DateTime::parse(str))
+        return *date;
+    log::error("Failed to parse date: \"{}\" is not a date and time", str);
+    return {};
+}
+
+void LeagueController::ClearLeaguedata() {
+    deleteFile(saveFilePath);
+}
+
+void LeagueController::ResetAll() {
+    ClearLeaguedata();
+    Init();
+}
+
+} // namespace dustmark
