@@ -5,6 +5,7 @@
 #include "content/lobby/level_canvas.h"
 #include "content/sniper/level_scene.h"
 #include "content/startup/startup.h"
+#include "content/topdown/stage.h"
 
 namespace dustmark {
 
@@ -13,6 +14,7 @@ void registerContent() {
     kit::registerWardrobe();
     registerLobbyTemplates();
     sniper::registerLevels();
+    topdown::registerTemplates();
     registerStartup();
     registerServiceScreens();
 }

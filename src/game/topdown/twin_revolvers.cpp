@@ -1,0 +1,51 @@
+#include "game/topdown/twin_revolvers.h"
+
+#include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
+#include "engine/scene/object.h"
+
+namespace dustmark {
+
+namespace {
+
+constexpr const char* leftKickLayer = "Pistol Shoot LH";
+constexpr const char* rightKickLayer = "Pistol Shoot RH";
+
+} // namespace
+
+void TwinRevolvers::take(Animator& animator, Ref<Object> shootPointLeft, Ref<Object> shootPointRight) {
+    _animator = animator;
+    _left = shootPointLeft;
+    _right = shootPointRight;
+}
+
+void TwinRevolvers::draw() {
+    _revolverInHand = true;
+    _animator->setBool("pistolInHeand", true);
+}
+
+Vec3 TwinRevolvers::firePoint() const {
+    return (_leftIsNext ? _left : _right)->position();
+}
+
+void TwinRevolvers::kick() {
+    steady();
+    const int layer = _animator->layerIndex(_leftIsNext ? leftKickLayer : rightKickLayer);
+    _animator->setLayerWeight(layer, 1);
+    _animator->playFrom("Pistol_Shoot_Dual", 0, layer);
+    (_leftIsNext ? _left : _right)->getInChildren<ParticleSystem>().play();
+    _leftIsNext = !_leftIsNext;
+}
+
+void TwinRevolvers::steady() {
+    _animator->setLayerWeight(leftKickLayer, 0);
+    _animator->setLayerWeight(rightKickLayer, 0);
+}
+
+void TwinRevolvers::pose(int state, float readyWeight, float aimWeight) {
+    _animator->setInteger("state", state);
+    _animator->setLayerWeight("Pistol Idle Dual", _revolverInHand ? readyWeight : 0);
+    _animator->setLayerWeight("Pistol Aim Idle", aimWeight);
+}
+
+} // namespace dustmark
