@@ -40,7 +40,8 @@ public:
 private:
     void onCreate() override;
     void holdFigures();
-    /// Sends the next of those that live, or else starts the next wave. Unless `enable` is set, they only count as sent.
+    /// Sends the next of those that live, or else starts the next wave. Unless `enable` is set, they only count as
+    /// sent.
     void sendNext(bool alarm = true, bool enable = true);
 
     /// What goes out together: a group, or a single figure.
