@@ -9,7 +9,7 @@
 
 namespace dustmark {
 
-LeagueController::LeagueController() : encryptionKey(serviceSettings().leagueKey) {}
+LeagueController::LeagueController() : encryptionKey(serviceSettings().leagueFileKey) {}
 
 void LeagueController::LoadLeaderboardData() {
     leaderboardData = {};

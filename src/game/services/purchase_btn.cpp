@@ -1,5 +1,6 @@
 #include "game/services/purchase_btn.h"
 
+#include "engine/base/log.h"
 #include "engine/ui/controls.h"
 #include "game/core/entities_locator.h"
 #include "game/core/number_formatting_utils.h"
