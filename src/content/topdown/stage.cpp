@@ -45,10 +45,6 @@ SoundTable::Sounds entry(std::string name, const std::string& path, float volume
 
 void registerTemplates() {
     registerTemplate(HealthBarGr::templatePath, buildHealthBar);
-    registerTemplate(StraightBullet::impactPath, [](Object& root) {
-        root.setLocalScale(1.4f);
-        kit::oneShotEffect(root, kit::Effect::MetalSparks);
-    });
 }
 
 void addServices(Object& sceneTop) {
