@@ -1,6 +1,7 @@
 #include "content/startup/startup.h"
 
 #include "content/kit/widgets/widgets.h"
+#include "content/sniper/curve/curve_levels.h"
 #include "content/startup/title_art.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene.h"
@@ -25,6 +26,7 @@ void buildStartupScene(Object& top) {
     top.addChild("AppEvents").add<FaceBookManager>();
     top.addChild("Reminders").add<MobileNotificationManager>();
     top.addChild("TimerForAds").add<TimerForAds>();
+    sniper::addCurveLevelList(top);
 
     Object& canvas = kit::canvas(top, "Canvas");
     addTitleArt(canvas);

@@ -3,6 +3,7 @@
 #include "engine/base/launch.h"
 #include "engine/input/input.h"
 #include "engine/storage/preferences.h"
+#include "game/combat/slowmo/slow_bullet_level_setting.h"
 #include "game/core/game_controller.h"
 #include "game/core/mesh_conteiner.h"
 #include "platform/device.h"
@@ -64,6 +65,10 @@ int loopOfLevel(int level) {
 
 int GetLoopCountCurve(int curr) {
     return 1 + stepsAbove(curr, SlowBulletLevelLoop, SlowBulletLevelLoop);
+}
+
+std::string GetSlowBulletLevelName(int num) {
+    return SlowBulletLevelSetting::Instance->GetCurrLevel(num, SlowBulletLevelLoop);
 }
 
 std::string getLevelName(int num) {

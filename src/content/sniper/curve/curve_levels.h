@@ -1,0 +1,13 @@
+#pragma once
+
+namespace dustmark {
+class Object;
+}
+
+// The curve-bullet challenges, which are built from the files in assets/levels/curve.
+namespace dustmark::sniper {
+
+/// The list of their scenes, for the start-up scene.
+void addCurveLevelList(Object& scene);
+
+} // namespace dustmark::sniper
