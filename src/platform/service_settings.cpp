@@ -61,7 +61,6 @@ const StoredType& ServiceSettings::storedType() {
                                                                      STORED(ServiceSettings, storePageUrl),
                                                                      STORED(ServiceSettings, privacyPolicyUrl),
                                                                      STORED(ServiceSettings, termsUrl),
-                                                                     STORED(ServiceSettings, leagueKey),
                                                                      STORED(ServiceSettings, leagueFileKey),
                                                                      STORED(ServiceSettings, online),
                                                                      STORED(ServiceSettings, language),

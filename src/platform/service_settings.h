@@ -26,8 +26,6 @@ struct ServiceSettings {
     std::string storePageUrl;
     std::string privacyPolicyUrl;
     std::string termsUrl;
-    /// Enciphers the league file; files written under another key cannot be read.
-    std::string leagueKey;
     /// Enciphers the league file: with another key, the files that exist can no longer be read.
     std::string leagueFileKey;
 
