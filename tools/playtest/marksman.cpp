@@ -1,9 +1,11 @@
 #include "playtest/marksman.h"
 
 #include "game/combat/aim_drag.h"
-#include "game/combat/human.h"
+#include "game/combat/human_v2.h"
 #include "game/combat/shot_filter.h"
+#include "game/combat/traps/grenade_logic.h"
 #include "game/core/game_controller.h"
+#include "playtest/hazards.h"
 
 namespace dustmark {
 namespace {
@@ -15,20 +17,44 @@ bool isCivilian(const Human& human) {
     return human.humanBanditType == Human::HumanBanditType::civil;
 }
 
+// The urgencies of marks. A head is one more than the rest of its figure.
+constexpr int ordinary = 0, threat = 2, bargain = 4, incoming = 5, runaway = 6;
+
+int urgencyOf(const Human& human) {
+    using enum Human_v2::TypeNewEnemyEnum;
+    if (human.humanBanditType == Human::HumanBanditType::target && GameController::gameController->IsEscapeLevel)
+        return runaway;
+    const auto* special = dynamic_cast<const Human_v2*>(&human);
+    return special && (special->TypeNewEnemy == sniper || special->TypeNewEnemy == grenade) ? threat : ordinary;
+}
+
 /// The head first, then whatever else may show.
 void addMarksOn(Human& human, std::vector<Mark>& marks) {
+    const int urgency = urgencyOf(human);
     if (Collider* head = human.GetHead())
-        marks.push_back({human.object(), head, 1});
+        marks.push_back({human.object(), head, urgency + 1});
     for (Collider* part : human.object().allInChildren<Collider>())
         if (part->name() == "Spine" || part->name() == "Hat_Mesh")
-            marks.push_back({human.object(), part, 0});
+            marks.push_back({human.object(), part, urgency});
+}
+
+/// Grenades in the air, and the barrels and traps that have a bandit within reach.
+void addMarksOnThings(std::vector<Mark>& marks) {
+    for (Collider* part : getObject("Level_stuff").allInChildren<Collider>()) {
+        Object& thing = part->object();
+        if (const auto* grenade = thing.find<GrenadeLogic>(); grenade && grenade->isFlying())
+            marks.push_back({thing, part, incoming});
+        else if ((thing.tag == "explosiv" || thing.tag == "traps") && tollOf(thing).bandits > 0)
+            marks.push_back({thing, part, bargain});
+    }
 }
 
 std::vector<Mark> allMarks() {
     std::vector<Mark> marks;
     for (const Ref<Human>& human : GameController::gameController->allEnemy())
-        if (human && human->running() && !human->IsDead && !isCivilian(*human))
+        if (human && human->running() && !human->IsDead && !isCivilian(*human) && !human->TargetInEscape())
             addMarksOn(*human, marks);
+    addMarksOnThings(marks);
     return marks;
 }
 
@@ -64,7 +90,7 @@ Collider* partHitBy(Ray shot, const Mark& mark) {
 bool endangersCivilian(Ray shot) {
     return std::ranges::any_of(hitsOf(shot), [](const RayHit& hit) {
         const auto* human = hit.object->findInParents<Human>();
-        return human && !human->IsDead && isCivilian(*human);
+        return (human && !human->IsDead && isCivilian(*human)) || tollOf(*hit.object).civilian;
     });
 }
 

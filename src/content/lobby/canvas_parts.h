@@ -15,6 +15,8 @@ inline constexpr float topRow = -96;
 void addScope(MainUI& canvas, Object& scene);
 void addReticles(MainUI& canvas, GameTypes type);
 void addHud(MainUI& canvas, GameTypes type);
+/// The backpack and the flying loot, and their droppers in the scene.
+void addLoot(Object& canvas, Object& scene, GameController& controller);
 void addFireButton(MainUI& canvas, GameTypes type);
 void addLobbyOverlay(MainUI& canvas, Object& scene, GameController& controller);
 void addVictoryWindow(MainUI& canvas, GameTypes type);
@@ -22,9 +24,11 @@ void addDefeatWindows(MainUI& canvas);
 /// Over the windows, so that rewards can be seen to arrive.
 void addCounters(MainUI& canvas);
 
+void addKillBanners(Object& canvas);
 void addMultiplierBar(Object& parent);
 void registerSmallWindows();
 void registerEnemyArrow();
+void registerLootCards();
 
 inline Object& hidden(Object& object) {
     object.setActive(false);

@@ -3,7 +3,6 @@
 #include "game/combat/indicators/button_to_shot_ui.h"
 #include "game/combat/indicators/enemy_arrows.h"
 #include "game/combat/indicators/hero_indicators.h"
-#include "game/ui/back_pack_ui.h"
 
 namespace dustmark::lobby {
 namespace {
@@ -90,23 +89,6 @@ void addEnemyPointers(MainUI& canvas, GameTypes type) {
     canvas.RightArrow = edgeHint("RightArrow", "icons/arrow_right", at(anchor::right, -70, 0));
 }
 
-void addBackPack(Object& canvas) {
-    using Colour = CardsData::CardTypeEnum;
-    Object& holder = node(canvas, "BackPack", at(anchor::topRight, -100, -260).sized(140));
-    auto& pack = holder.add<BackPackUI>();
-    pack.ImageIconCard = image(holder, "Card", "icons/card_blue", at(22, 40).sized(84));
-    image(holder, "Image_end", "icons/backpack");
-    pack.Slots = node(holder, "Slots");
-    pack.CardSprite = {{loadPicture("icons/card_blue"), Colour::blue},
-                       {loadPicture("icons/card_yellow"), Colour::yellow},
-                       {loadPicture("icons/card_pink"), Colour::pink}};
-
-    Clip claim{.name = "BackPack_claim", .length = 0.3f};
-    claim.uniformScale("", {{0, 1}, {0.08f, 1.25f}, {0.3f, 1}});
-    pack.Anim = holder.add<Animator>();
-    pack.Anim->graph = graphOf({{.name = "Idle"}, {.name = claim.name, .clip = share(claim)}});
-}
-
 void addCurveBulletMarks(Object& hint) {
     Object& marks = panel(hint, "Bullets_cont", Surface::Shade, at(0, 400).sized(300, 116));
     for (int number = 1; number <= curveBullets; ++number)
@@ -123,7 +105,7 @@ void addHud(MainUI& canvas, GameTypes type) {
     addContractMarks(*canvas.shotWindows);
     addHealth(*canvas.shotWindows);
     canvas.reloadBar = addReloadBar(root);
-    addBackPack(root);
+    addKillBanners(root);
 }
 
 void addFireButton(MainUI& canvas, GameTypes type) {

@@ -31,6 +31,7 @@ Object& addLevelCanvas(Object& scene, GameController& controller) {
     lobby::addScope(canvas, scene);
     lobby::addReticles(canvas, controller.gameType);
     lobby::addHud(canvas, controller.gameType);
+    lobby::addLoot(root, scene, controller);
     lobby::addFireButton(canvas, controller.gameType);
     lobby::addLobbyOverlay(canvas, scene, controller);
     lobby::addVictoryWindow(canvas, controller.gameType);
@@ -44,6 +45,7 @@ Object& addLevelCanvas(Object& scene, GameController& controller) {
 void registerLobbyTemplates() {
     lobby::registerSmallWindows();
     lobby::registerEnemyArrow();
+    lobby::registerLootCards();
     kit::registerFlyingIcons();
     registerTemplate("prebaf/BiomSetting/BiomSetting",
                      [](Object& root) { readTuning("tuning/biomes.json", root.add<BiomSetting>().settingBioms); });

@@ -56,38 +56,12 @@ void readAlarm(Stage& stage, Entry& entry, Human& human) {
         human.humanBanditType = human.stayWaitSecondBandit > 0 ? Role::runAndStop : Role::runNonStop;
 }
 
-void readHealth(Entry& entry, Human& human) {
-    using enum HealthType;
-    if (entry.has("health"))
-        human.RandomizerHPSystem = Human::RandomizerHPSystemEnum::byHand;
-    entry.read("health", human.TypeLevelHpSystem,
-               {{"standard", standart_v1},
-                {"tough", standart_v2},
-                {"target", pitBoss},
-                {"miniBoss", miniBoss},
-                {"escape", escape},
-                {"boss", boss}});
-    entry.read("spare", human.IsRemovingCandidate);
-    entry.read("importance", human.Importance);
-}
-
 Object& putHatOn(const kit::Figure& figure, const Human& human, const kit::Look& look) {
     if (human.humanBanditType == Role::target)
         return kit::addHatRack(figure, kit::targetHats);
     if (human.humanBanditType == Role::boss)
         return kit::addHatRack(figure, {&look.hat, 1});
     return figure.hat;
-}
-
-void arm(const kit::Figure& figure, Human& human, Grip grip) {
-    const bool rifle = grip == Grip::Rifle;
-    Object& gun = kit::hold(figure, rifle ? kit::carbine() : kit::revolver());
-    kit::makeDroppable(gun);
-    // These names are what makes a figure reload, and sound like a rifleman.
-    Object& muzzle = gun.child("Tip");
-    muzzle.name = rifle ? "Riffle_flash" : "Pistol_flash";
-    figure.root.name += rifle ? "_rifle" : "";
-    human.effectShot = kit::effect(muzzle, rifle ? kit::Effect::RifleFlash : kit::Effect::PistolFlash);
 }
 
 Human& addHuman(Stage& stage, Entry& entry, std::string name, Role role, HealthType health) {
@@ -103,6 +77,32 @@ Human& addHuman(Stage& stage, Entry& entry, std::string name, Role role, HealthT
 Grip readGrip(Entry& entry, Grip usual) {
     entry.read("gun", usual, {{"revolver", Grip::Revolver}, {"rifle", Grip::Rifle}});
     return usual;
+}
+
+void readHealth(Entry& entry, Human& human) {
+    using enum HealthType;
+    if (entry.has("health"))
+        human.RandomizerHPSystem = Human::RandomizerHPSystemEnum::byHand;
+    entry.read("health", human.TypeLevelHpSystem,
+               {{"standard", standart_v1},
+                {"tough", standart_v2},
+                {"target", pitBoss},
+                {"miniBoss", miniBoss},
+                {"escape", escape},
+                {"boss", boss}});
+    entry.read("spare", human.IsRemovingCandidate);
+    entry.read("importance", human.Importance);
+}
+
+void arm(const kit::Figure& figure, Human& human, Grip grip) {
+    const bool rifle = grip == Grip::Rifle;
+    Object& gun = kit::hold(figure, rifle ? kit::carbine() : kit::revolver());
+    kit::makeDroppable(gun);
+    // These names are what makes a figure reload, and sound like a rifleman.
+    Object& muzzle = gun.child("Tip");
+    muzzle.name = rifle ? "Riffle_flash" : "Pistol_flash";
+    figure.root.name += rifle ? "_rifle" : "";
+    human.effectShot = kit::effect(muzzle, rifle ? kit::Effect::RifleFlash : kit::Effect::PistolFlash);
 }
 
 void makeMortal(const kit::Figure& figure) {

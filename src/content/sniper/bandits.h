@@ -18,6 +18,9 @@ Object& addCivilian(Stage& stage, Entry& entry);
 kit::Figure outfit(Stage& stage, Entry& entry, Human& human, const kit::Look& look, kit::Grip grip);
 /// What the entry's "gun" asks for.
 kit::Grip readGrip(Entry& entry, kit::Grip usual = kit::Grip::Revolver);
+void readHealth(Entry& entry, Human& human);
+/// Puts a gun into the figure's hand, with the flash that `human` fires.
+void arm(const kit::Figure& figure, Human& human, kit::Grip grip);
 /// What any figure needs to walk, to be hit and to fall. Its hats must be on by then.
 void makeMortal(const kit::Figure& figure);
 

@@ -2,7 +2,10 @@
 
 #include "content/sniper/bandits.h"
 #include "content/sniper/hero_rig.h"
+#include "content/sniper/horseman.h"
 #include "content/sniper/passer_by.h"
+#include "content/sniper/props.h"
+#include "content/sniper/special_bandits.h"
 
 namespace dustmark::sniper {
 
@@ -15,14 +18,20 @@ const std::vector<Kind<void>>& rigKinds() {
 
 const std::vector<Kind<Object&>>& figureKinds() {
     static const std::vector<Kind<Object&>> kinds{
-        {"bandit", addBandit},     {"target", addTarget},     {"boss", addBoss},
-        {"civilian", addCivilian}, {"passerBy", addPasserBy},
+        {"bandit", addBandit},       {"target", addTarget},
+        {"boss", addBoss},           {"civilian", addCivilian},
+        {"passerBy", addPasserBy},   {"gunman", addGunman},
+        {"grenadier", addGrenadier}, {"sniper", addEnemySniper},
+        {"horseman", addHorseman},   {"shieldBearer", addShieldBearer},
     };
     return kinds;
 }
 
 const std::vector<Kind<void>>& propKinds() {
-    static const std::vector<Kind<void>> kinds{};
+    static const std::vector<Kind<void>> kinds{
+        {"barrel", addBarrel},   {"bottle", addBottle},     {"loose", addLooseProp}, {"trap", addFallingTrap},
+        {"killBox", addKillBox}, {"safeArea", addSafeArea}, {"escape", addEscape},
+    };
     return kinds;
 }
 

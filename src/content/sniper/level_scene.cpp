@@ -6,9 +6,13 @@
 #include "content/lobby/level_canvas.h"
 #include "content/sniper/combat_templates.h"
 #include "content/sniper/kinds.h"
+#include "content/sniper/props.h"
+#include "content/sniper/special_bandits.h"
+#include "content/sniper/waves.h"
 #include "engine/base/assets.h"
 #include "engine/navigation/navigation.h"
 #include "engine/ui/controls.h"
+#include "game/combat/enemy_hide_manager.h"
 #include "game/core/game_controller.h"
 #include "game/core/layers.h"
 #include "game/core/linking_prefab.h"
@@ -50,6 +54,12 @@ void addServices(Object& scene) {
     scene.addChild("InputSource").add<ui::InputSource>();
     kit::soundControll(scene);
     kit::soundBack(scene);
+}
+
+void addCorpseRemover(Object& scene, Entry& level) {
+    using enum EnemyHideManager::HideEnemyTypes;
+    auto& remover = scene.addChild("EnemyHideManager").add<EnemyHideManager>();
+    level.read("corpses", remover.hideEnemyType, {{"sink", Fall}, {"shrink", Scale}, {"stay", None}});
 }
 
 kit::Place readPlace(Entry& level) {
@@ -94,6 +104,7 @@ void buildLevel(Object& scene, std::string_view source, std::string_view text) {
         level.require<std::string>("about");
         GameController& controller = addController(scene, level);
         addServices(scene);
+        addCorpseRemover(scene, level);
         const kit::Place place = readPlace(level);
         spots = kit::buildPlace(scene, place);
 
@@ -104,6 +115,7 @@ void buildLevel(Object& scene, std::string_view source, std::string_view text) {
         level.within("hero", [&](Entry& hero) { addRig(stage, hero); });
         level.forEach("figures", [&](Entry& figure) { addFigure(stage, figure); });
         level.forEach("props", [&](Entry& prop) { prop.choose("kind", propKinds())(stage, prop); });
+        addWaves(stage, level);
         addNavigation(stage);
         addLevelCanvas(scene, controller);
     });
@@ -111,6 +123,8 @@ void buildLevel(Object& scene, std::string_view source, std::string_view text) {
 
 void registerLevels() {
     registerCombatTemplates();
+    registerGrenade();
+    registerEscapeArrow();
     for (int level = 1; level <= StaticSetting::MaxLevel; ++level)
         registerScene(level, fmt::format("level_{}", level), [level](Object& scene) {
             const std::string file = fileToPlay(level);

@@ -11,20 +11,23 @@ Object& Stage::place(Entry& entry, Object& parent, std::string name) const {
 
 Refs<Object> Stage::wayPoints(Entry& entry, std::string_view key, const Object& walker,
                               const std::function<void(Entry&, Object&)>& readMore) {
-    constexpr float step = 0.3f;
     Refs<Object> points;
     entry.forEach(key, [&](Entry& item) {
-        Object& point = place(item, stuff.child("points"), item.get<std::string>("name", "point"));
+        Object& point = addWayPoint(item.require<Vec3>("at"), item.get<std::string>("name", "point"), walker);
         if (readMore)
             readMore(item, point);
         points.emplace_back(point);
-
-        walked.include(walker.position());
-        walked.include(point.position());
-        if (std::abs(point.position().y - walker.position().y) > step)
-            controller.Is3DWalking = true;
     });
     return points;
+}
+
+Object& Stage::addWayPoint(Vec3 position, std::string name, const Object& walker) {
+    constexpr float step = 0.3f;
+    walked.include(walker.position());
+    walked.include(position);
+    if (std::abs(position.y - walker.position().y) > step)
+        controller.Is3DWalking = true;
+    return stuff.child("points").addChild(std::move(name), position);
 }
 
 Object& Stage::figure(std::string_view id) const {

@@ -29,6 +29,7 @@ struct Stage {
     /// else `readMore` takes.
     Refs<Object> wayPoints(Entry& entry, std::string_view key, const Object& walker,
                            const std::function<void(Entry&, Object&)>& readMore = {});
+    Object& addWayPoint(Vec3 position, std::string name, const Object& walker);
     /// An engine error when no figure so far has that id.
     Object& figure(std::string_view id) const;
 };

@@ -6,7 +6,12 @@
 #include "game/combat/civil_base.h"
 #include "game/combat/hero_controller.h"
 #include "game/combat/human.h"
+#include "game/combat/kill_windows_controller.h"
 #include "game/combat/shot_filter.h"
+#include "game/combat/traps/explosives.h"
+#include "game/combat/traps/grenade_logic.h"
+#include "game/combat/traps/traps.h"
+#include "game/core/entities_locator.h"
 #include "game/core/static_setting.h"
 
 namespace dustmark {
@@ -47,17 +52,34 @@ void CameraControll::castShotRay() {
 }
 
 void CameraControll::hitBandit(Human& bandit, const RayHit& hit) {
+    const bool wasRunning = bandit.IsRun();
     placeImpact(hit, {}, &bandit);
     _effectAdded = true;
     bandit.addDamage(hit, _camMain->object().position(), StaticSetting::GetCritDamage(_hc->GetDamagePower()));
-    if (bandit.IsDead)
-        ++_killEnemy;
+    if (!bandit.IsDead)
+        return;
+
+    ++_killEnemy;
+    KillWindowsController& banners = *EntitiesLocator::Instance().killWindowsController;
+    if (bandit.humanBanditType == Human::HumanBanditType::target && _esc)
+        banners.SetParams(KillAchiveDate::TypeEventEnum::NoEscape);
+    else if (wasRunning)
+        banners.SetParams(KillAchiveDate::TypeEventEnum::gotYa);
 }
 
 void CameraControll::hitThing(const RayHit& hit) {
-    if (contains(hit.object->name, "props")) {
+    const Object& thing = *hit.object;
+    if (thing.tag == "grenate") {
+        thing.get<GrenadeLogic>().Hit();
+    } else if (contains(thing.name, "props")) {
         if (Body* body = bodyOf(hit))
             body->addForce(10.f * (body->object().position() - _camMain->object().position()), ForceMode::Impulse);
+    } else if (contains(thing.name, "bottle")) {
+        thing.get<BottleTrap>().startEffect();
+    } else if (thing.tag == "explosiv") {
+        thing.get<Barrel_explosiv>().startExolosiv();
+    } else if (thing.tag == "traps") {
+        TrapsActivation::of(thing).activateTrap();
     }
 }
 

@@ -5,7 +5,9 @@
 #include "engine/render/camera.h"
 #include "game/combat/cam_shake.h"
 #include "game/combat/hero_controller.h"
+#include "game/combat/kill_windows_controller.h"
 #include "game/combat/sound_controll.h"
+#include "game/core/entities_locator.h"
 #include "game/core/game_controller.h"
 #include "game/core/static_setting.h"
 #include "game/ui/main_ui.h"
@@ -22,6 +24,7 @@ void CameraControll::shot() {
     _effectAdded = false;
     _killEnemy = 0;
     castShotRay();
+    EntitiesLocator::Instance().killWindowsController->CheckShotSniper(_killEnemy);
     if (Busy)
         return;
 

@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/base/text.h"
 #include "engine/navigation/navigation.h"
+#include "game/combat/wave_manager.h"
 #include "game/core/game_controller.h"
 #include "game/core/static_setting.h"
 
@@ -53,11 +54,14 @@ void Human::stayFor(float duration) {
 
 Routine Human::walkOnAfter(float duration) {
     co_await seconds(duration);
-    if (is(idleNOTSHOT) || _isContinueGame)
-        co_return;
+    if (!is(idleNOTSHOT) && !_isContinueGame)
+        walkOn();
+}
+
+void Human::walkOn() {
     _isIdle = false;
     if (IsAttempt && !hasAlarmPath())
-        co_return;
+        return;
     setSpeed(IsAttempt ? speedWhenGoToShot : speed);
     anim->setTrigger("goToPoing");
 }
@@ -88,6 +92,29 @@ void Human::attemptStart() {
     startRoutine(clearRunningFlags());
 }
 
+void Human::SetWaveManager(WaveManager& w, bool hide) {
+    waveManager.emplace_back(w);
+    waitPack = true;
+    if (hide)
+        object().setActive(false);
+}
+
+void Human::EnableEnemyFromWaveManager(bool alarm) {
+    waitPack = false;
+    object().setActive(true);
+    if (alarm) {
+        Init();
+        attemptStart();
+    }
+}
+
+void Human::dropRoutines() {
+    stopRoutines();
+    _isSearche = _isSetDamage = _startAttenpmForKillWindows = _killBeforeRun = false;
+    if (_isIdle)
+        walkOn();
+}
+
 // The alarm comes before the first shot's hits are judged; these flags keep what the figure was doing until then.
 Routine Human::clearRunningFlags() {
     co_await seconds(0.3f);
@@ -104,6 +131,8 @@ void Human::runToAlarmPoint() {
     setSpeed(speedWhenGoToShot);
     guardArrival(1);
     _isShotting = false;
+    // Left over from the set-up of a figure that a wave has only just brought in.
+    anim->resetTrigger("pointStay");
     anim->setTrigger("attempt");
 }
 

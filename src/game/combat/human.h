@@ -13,6 +13,8 @@ class HealthBar2;
 class HeroController;
 class MeshRenderer;
 class ParticleSystem;
+class PitBossArrowBeh;
+class WaveManager;
 
 /// A bandit, the marked target, the boss, or a civilian whom the hero must spare. It goes about its business until the
 /// first shot, then runs to its post and fires back.
@@ -66,6 +68,9 @@ public:
     Ref<Object> hatObj;
     Ref<HealthBar2> _healthBarNew;
 
+    /// The figure that a part tagged "human" belongs to; null for a passer-by's and for anything else.
+    static Human* owning(const Object& part) { return part.tag == "human" ? part.findInParents<Human>() : nullptr; }
+
     /// Sets the figure up, once.
     void Init();
     /// The alarm.
@@ -76,6 +81,9 @@ public:
     // Events of the shot animations.
     void effectShotPlay();
     virtual void shotEnd();
+
+    void SetWaveManager(WaveManager& w, bool hide);
+    void EnableEnemyFromWaveManager(bool alarm);
 
     /// Faces the hero, now and in the next frame.
     void lookAt();
@@ -107,6 +115,10 @@ protected:
     virtual void dead();
 
     bool is(HumanBanditType type) const { return humanBanditType == type; }
+    bool hasAlarmPath() const;
+    void faceHero() { object().setRotation(towardsHero()); }
+    /// Stops all routines, and undoes what they would have undone.
+    void dropRoutines();
     /// On flat levels, puts the figure back at the height where it began.
     void keepHeight();
     /// Runs to the alarm way-point of the present index.
@@ -126,10 +138,8 @@ protected:
 
 private:
     // human.cpp
-    bool hasAlarmPath() const;
     bool isDoneAtBossSpot() const;
     Quat towardsHero() const;
-    void faceHero() { object().setRotation(towardsHero()); }
     void relaxedStep();
     void alarmedStep();
     void bossStep();
@@ -137,6 +147,7 @@ private:
     void endPathPeacefully();
     void stayFor(float duration);
     Routine walkOnAfter(float duration);
+    void walkOn();
     Routine leaveBossSpot();
     Routine lookAgainNextFrame();
     Routine clearRunningFlags();
@@ -152,6 +163,7 @@ private:
     /// Gives the level that is left.
     int lowerToOneHit(const EnemyDataLevelHpSystem& entry, std::string_view reason);
     void setMesh();
+    void addEscapeArrow();
     MeshRenderer& bodyRenderer() const;
     bool isLeader() const { return is(HumanBanditType::target) || is(HumanBanditType::boss); }
 
@@ -163,7 +175,10 @@ private:
     void surviveHit(const RayHit& rc, Vec3 gunPos);
     void knock(const RayHit& rc, Vec3 gunPos, float lift) const;
     void tossHat();
+    void DropLootSystem(bool isHeadShot, const RayHit& rc) const;
+    void dropGoldAndCards(const RayHit& rc, std::optional<Vec3> fromPoint) const;
     void reportDeath();
+    void leaveRemains();
     void showDamage(int damage, bool critical);
     void playImpactSounds() const;
     Routine lockDamage();
@@ -178,6 +193,8 @@ private:
     int _shotToReloadRiflInner = 0;
     int _bossShotCount = 0;
     Refs<Object> _targetsForShot;
+    Refs<WaveManager> waveManager;
+    Ref<PitBossArrowBeh> _arrowPitBoss;
     Ref<Object> _weapon;
     Ref<Object> hatToThrow;
     Ref<Collider> head;

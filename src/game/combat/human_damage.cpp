@@ -5,12 +5,17 @@
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "game/combat/cam_shake.h"
+#include "game/combat/enemy_hide_manager.h"
 #include "game/combat/hero_controller.h"
 #include "game/combat/indicators/health_bar2.h"
+#include "game/combat/loot/loot_system_controller.h"
 #include "game/combat/ragdoll_controller.h"
 #include "game/combat/shot_filter.h"
 #include "game/combat/sound_controll.h"
+#include "game/combat/traps/escape_zone.h"
+#include "game/combat/wave_manager.h"
 #include "game/combat/weapon.h"
+#include "game/core/entities_locator.h"
 #include "game/core/game_controller.h"
 #include "game/core/static_setting.h"
 #include "game/ui/main_ui.h"
@@ -31,6 +36,10 @@ int criticalDamage(int damage) {
 
 bool hitsShield(const RayHit& hit) {
     return hit.object && isShieldPart(*hit.object);
+}
+
+void clearAway(Object& remains) {
+    EntitiesLocator::Instance().enemyHideManager->AddObject(remains);
 }
 
 } // namespace
@@ -68,10 +77,12 @@ void Human::addDamage(const RayHit& rc, Vec3 gunPos, int damage) {
     }
 
     CurrHP = std::clamp(CurrHP, 0, healthCap);
-    if (CurrHP == 0)
+    if (CurrHP == 0) {
+        DropLootSystem(headShot, rc);
         dieOfHit(rc, gunPos);
-    else
+    } else {
         surviveHit(rc, gunPos);
+    }
     if (!curveBullet)
         showDamage(shownDamage, critical);
 }
@@ -112,6 +123,21 @@ void Human::knock(const RayHit& rc, Vec3 gunPos, float lift) const {
         body->addForce(_power * (rc.object->position() - gunPos) + axis::up * lift, ForceMode::Impulse);
 }
 
+void Human::DropLootSystem(bool isHeadShot, const RayHit& rc) const {
+    if (_gc->LootSystemMoney && isHeadShot)
+        _gc->LootSystemMoney->OnHeadshotDeath(*this, rc);
+    else if (_gc->LootSystemMoney)
+        _gc->LootSystemMoney->OnBodyDeath(*this, rc);
+    dropGoldAndCards(rc, {});
+}
+
+void Human::dropGoldAndCards(const RayHit& rc, std::optional<Vec3> fromPoint) const {
+    if (_gc->LootSystemGold)
+        _gc->LootSystemGold->OnDeathCustom(*this, _goldPart, rc, fromPoint, 1);
+    if (_gc->LootSystemCard)
+        _gc->LootSystemCard->OnDeathCustom(*this, _cardDrop.GetCartCount(_cardTypeDrop), rc, fromPoint, 1);
+}
+
 void Human::dieOfHit(const RayHit& rc, Vec3 gunPos) {
     object().get<RagdollController>().EnablePhysics();
     dead();
@@ -132,6 +158,8 @@ void Human::surviveHit(const RayHit& rc, Vec3 gunPos) {
     tossHat();
 
     if (Body* shield = DefenseEnable && hitsShield(rc) ? bodyOf(rc) : nullptr) {
+        shield->object().setParent(object().parent());
+        clearAway(shield->object());
         shield->kinematic = false;
         knock(rc, gunPos, shieldLift);
         shield->addTorque(Vec3{rng().range(-50, 50), rng().range(-50, 50), rng().range(-50, 50)}, ForceMode::Impulse);
@@ -173,19 +201,23 @@ void Human::ThrowHat() {
         return;
     hatToThrow->setParent(object().parent());
     hatToThrow->tag = "Untagged";
+    clearAway(*hatToThrow);
 }
 
-void Human::addDamageExplosuv(bool skip, std::optional<Vec3> /*fromPoint*/) {
+void Human::addDamageExplosuv(bool skip, std::optional<Vec3> fromPoint) {
     // The level skip also reaches figures that a wave still hides.
     Init();
     if (is(HumanBanditType::boss) && !skip) {
         addDamage({}, object().position(), 2 * _hero->GetDamagePower());
     } else if (!IsDead) {
+        if (_gc->LootSystemMoney)
+            _gc->LootSystemMoney->OnExplosiveDeath(*this, fromPoint);
         object().get<RagdollController>().EnablePhysics();
         ThrowHat();
         dead();
         disableAgent();
     }
+    dropGoldAndCards({}, fromPoint);
 }
 
 void Human::dead() {
@@ -193,18 +225,28 @@ void Human::dead() {
         return;
     if (_arrowAdded)
         _gc->MainUI->RemoveEnemyArrow(*this);
+    if (_arrowPitBoss)
+        destroyNow(_arrowPitBoss->object());
     _healthBarNew->object().setActive(false);
     IsDead = true;
 
+    for (const Ref<WaveManager>& wave : waveManager)
+        wave->EnemyKilled(*this);
     reportDeath();
     _hero->TimeToDamagePlusKill();
     if (_weapon)
-        _weapon->setParent(object().parent());
+        leaveRemains();
 
     if (_gc->gameType == GameTypes::SlowBullet)
         _gc->TryDeleteHelper();
     else if (!is(HumanBanditType::civil))
         _gc->CurrLevelScoreLeaderBoard += MaxHP;
+}
+
+void Human::leaveRemains() {
+    _weapon->setParent(object().parent());
+    clearAway(object().get<RagdollController>().limpFigure());
+    clearAway(*_weapon);
 }
 
 void Human::reportDeath() {

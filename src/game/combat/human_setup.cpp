@@ -8,12 +8,14 @@
 #include "engine/render/camera.h"
 #include "game/combat/hero_controller.h"
 #include "game/combat/indicators/health_bar2.h"
+#include "game/combat/traps/escape_zone.h"
 #include "game/combat/weapon.h"
 #include "game/core/game_controller.h"
 #include "game/core/hp_level_system.h"
 #include "game/core/mesh_conteiner.h"
 #include "game/core/my_debug.h"
 #include "game/core/static_setting.h"
+#include "game/services/ab_config.h"
 #include "game/ui/main_ui.h"
 
 namespace dustmark {
@@ -51,6 +53,16 @@ void Human::Init() {
     _arrowAdded = isRifleLevel(_gc->gameType);
     if (_arrowAdded)
         _gc->MainUI->AddEnemyArrow(*this);
+    addEscapeArrow();
+}
+
+void Human::addEscapeArrow() {
+    const bool enabled = ABConfig::GetBool(ABConfigKeys::escape_arrow_enabled);
+    log::info("ABConfig escape_arrow_enabled:{}", MyDebug::flagText(enabled));
+    if (!enabled || !_gc->IsEscapeLevel || !is(HumanBanditType::target))
+        return;
+    _arrowPitBoss = instantiate(loadTemplate("prebaf/VFX/arrow_pitboss"), object()).get<PitBossArrowBeh>();
+    _arrowPitBoss->Init(object());
 }
 
 void Human::setHpEnemy() {

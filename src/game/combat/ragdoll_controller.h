@@ -10,6 +10,8 @@ public:
     virtual void EnablePhysics();
     /// Leaves the animator as it is.
     virtual void DisablePhysics();
+    /// What falls.
+    virtual Object& limpFigure() const { return object(); }
 
 protected:
     void onStart() override { DisablePhysics(); }
@@ -23,6 +25,7 @@ public:
 
     void EnablePhysics() override;
     void DisablePhysics() override;
+    Object& limpFigure() const override { return *Human; }
 };
 
 } // namespace dustmark

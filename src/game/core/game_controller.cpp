@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/controls.h"
 #include "game/combat/camera_controll.h"
+#include "game/combat/enemies_visibility_manager.h"
 #include "game/combat/hero_controller.h"
 #include "game/combat/human.h"
 #include "game/core/biom_setting.h"
@@ -65,6 +66,9 @@ void GameController::onStart() {
     startRoutine(checkLoseThisLevel());
     if (const auto* source = findFirst<ui::InputSource>())
         destroy(source->object());
+    _enemiesVisibilityManager = object().add<EnemiesVisibilityManager>();
+    _enemiesVisibilityManager->Init(_allEnemy);
+    startLootSystems();
     CheckClosedGameBefore();
     _canShowTutorForNewShop = false;
 }

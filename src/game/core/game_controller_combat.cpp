@@ -3,6 +3,7 @@
 
 #include "engine/particles/particle_system.h"
 #include "game/combat/human.h"
+#include "game/combat/wave_manager.h"
 #include "game/core/linking_prefab.h"
 #include "game/ui/main_ui.h"
 
@@ -26,6 +27,8 @@ void GameController::AttamptEnemy() {
         human->attemptStart();
     MainUI->hideSkipBtn();
     OnAttemptEvent();
+    for (const Ref<WaveManager>& wave : EnemiesPacks)
+        wave->FirstShoot();
     _isAttempt = true;
 }
 

@@ -177,7 +177,8 @@ void GameController::continueWithAds() {
 }
 
 void GameController::skipLevelRewards() {
-    for (Human* human : findAll<Human>())
+    // Also those whom a wave still hides, or the level would go on.
+    for (Human* human : findAll<Human>(Inactive::Include))
         if (human->humanBanditType != Human::HumanBanditType::civil)
             human->addDamageExplosuv(true);
 }

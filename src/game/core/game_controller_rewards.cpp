@@ -2,6 +2,8 @@
 #include "game/core/game_controller.h"
 
 #include "game/combat/human.h"
+#include "game/combat/loot/loot_system_controller.h"
+#include "game/combat/loot/loot_system_ui.h"
 #include "game/core/entities_locator.h"
 #include "game/core/my_debug.h"
 #include "game/core/static_setting.h"
@@ -61,6 +63,30 @@ void GameController::SendSoftCurency(int amount, const std::string& events, cons
 // ---- The level's drops
 
 // One coin for each figure: the boss or the target carries the first three, and the others share the rest.
+void GameController::startLootSystems() {
+    const int figures = static_cast<int>(_allEnemy.size());
+    // Under strong gravity the loot is on the ground sooner.
+    const float lifeTime = length(phiziks) > 10 ? 0.25f : 1;
+    const auto start = [&](Ref<LootSystemController>& dropper, int fromLevel, int reward) {
+        if (dropper && CurrLevel < fromLevel)
+            destroy(std::exchange(dropper, {})->object());
+        if (dropper)
+            dropper->Init(
+                _camContr, reward, figures, [this] { return IslastEnemy(); }, lifeTime);
+        return static_cast<bool>(dropper);
+    };
+
+    start(LootSystemMoney, 0,
+          StaticSetting::getMoneyForLevel(_moneyForLevel, MultiMoney) -
+              StaticSetting::GetMoneyBonusForLevel(false, _saveGame.UpgradeSystemSaveData));
+    if (start(LootSystemGold, StaticSetting::EnableDropGoldOnLevel, figures))
+        DistributionGold();
+    if (start(LootSystemCard, StaticSetting::EnableDropCardOnLevel, figures)) {
+        DistributionCard();
+        LootSystemCard->UI->AddOnDestinationListener(*BackPackUI::Instance, &BackPackUI::PlayAnim);
+    }
+}
+
 void GameController::DistributionGold() {
     _moneyGoldForLevel = static_cast<int>(_allEnemy.size());
     const Ref<Human> mainCarrier = findCarrier(_allEnemy, BanditType::boss, BanditType::target);
@@ -86,6 +112,10 @@ void GameController::DistributionCard() {
     findCarrier(_allEnemy, BanditType::target, BanditType::boss)
         ->SetCartParticle(_cardToRewardLevelType, _cardToRewardLevelCount);
     BackPackUI::Instance->SetCardType(_cardToRewardLevelType);
+
+    const std::string colour{nameOf(_cardToRewardLevelType)};
+    LootSystemCard->worldParticlePref = loadTemplate("prebaf/Loot_particles/Res_heroCard_snip_" + colour);
+    LootSystemCard->UI->canvasParticlePref = loadTemplate("prebaf/Loot_particles/Canvas money particle card_" + colour);
 }
 
 // ---- Upgrades
