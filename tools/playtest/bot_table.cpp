@@ -1,5 +1,6 @@
 #include "playtest/bot.h"
 #include "playtest/sniper_bot.h"
+#include "playtest/weapon_bots.h"
 
 namespace dustmark {
 namespace {
@@ -10,6 +11,7 @@ using BotMaker = std::unique_ptr<Bot> (*)();
 const std::vector<BotMaker> botMakers{
     // One for each mode of the game.
     makeSniperBot,
+    makeWeaponBot,
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/combat/indicators/button_to_shot_ui.h"
 #include "game/combat/indicators/enemy_arrows.h"
 #include "game/combat/indicators/hero_indicators.h"
+#include "game/combat/weapons/pistols_weapon.h"
 
 namespace dustmark::lobby {
 namespace {
@@ -55,17 +56,19 @@ Object& addLastChance(Object& canvas) {
     return hidden(motion::play(warning, motion::shine()));
 }
 
-Object& addReloadBar(Object& canvas) {
+Object& addReloadBar(Object& canvas, GameTypes type) {
     Object& holder = node(canvas, "ReloadBar", at(anchor::bottom, 0, fireButtonHeight).sized(520, 170));
     label(holder, "Text", "RELOADING", TextStyle::Label, at(0, 48));
     fillBar(holder, "Bar", ink::gold, at(0, -26).sized(480, 56));
     image(holder, "Icon", "icons/reload", at(-256, -26).sized(100));
 
-    // As long as the hero takes at speed 1.
-    constexpr float seconds = 2;
+    // As long as the hero takes at speed 1; revolvers always take the same.
+    const bool revolvers = type == GameTypes::Pistol || type == GameTypes::Bonus;
+    const float seconds = revolvers ? PistolsWeapon::reloadSeconds : 2;
     Clip reload{.name = "reload", .length = seconds};
     reload.fill("Bar/Fill", {{0, 0}, {seconds, 1, Ease::Linear}});
-    holder.add<Animator>().graph = graphOf({{.name = "reload", .clip = share(reload), .speedParameter = "speed"}});
+    holder.add<Animator>().graph =
+        graphOf({{.name = "reload", .clip = share(reload), .speedParameter = revolvers ? "" : "speed"}});
     return holder;
 }
 
@@ -104,7 +107,7 @@ void addHud(MainUI& canvas, GameTypes type) {
     canvas.shotWindows = hidden(node(root, "SHOT_window"));
     addContractMarks(*canvas.shotWindows);
     addHealth(*canvas.shotWindows);
-    canvas.reloadBar = addReloadBar(root);
+    canvas.reloadBar = addReloadBar(root, type);
     addKillBanners(root);
 }
 

@@ -80,22 +80,6 @@ HeroController& addHeroParts(const kit::HeroFigure& figure) {
     return hero;
 }
 
-Camera& addCamera(Object& rig, Entry& entry) {
-    Object& mount = rig.addChild("Shake");
-    kit::camShake(mount);
-    Object& eye = mount.addChild("Main Camera");
-    eye.tag = "MainCamera";
-    eye.add<AudioListener>();
-    eye.add<CameraShake>();
-
-    auto& camera = eye.add<Camera>();
-    camera.fieldOfView = entry.get("view", 36.f);
-    camera.nearPlane = 0.3f;
-    camera.cullingMask &=
-        ~(layerBit(layers::ShopPreview) | layerBit(layers::RewardPreview) | layerBit(layers::TargetPortrait));
-    return camera;
-}
-
 CameraControll& addAim(Object& pivot, Entry& entry) {
     pivot.add<Animator>();
     pivot.add<OperatorController>();
@@ -114,6 +98,22 @@ CameraControll& addAim(Object& pivot, Entry& entry) {
 }
 
 } // namespace
+
+Camera& addCamera(Object& rig, Entry& entry) {
+    Object& mount = rig.addChild("Shake");
+    kit::camShake(mount);
+    Object& eye = mount.addChild("Main Camera");
+    eye.tag = "MainCamera";
+    eye.add<AudioListener>();
+    eye.add<CameraShake>();
+
+    auto& camera = eye.add<Camera>();
+    camera.fieldOfView = entry.get("view", 36.f);
+    camera.nearPlane = 0.3f;
+    camera.cullingMask &=
+        ~(layerBit(layers::ShopPreview) | layerBit(layers::RewardPreview) | layerBit(layers::TargetPortrait));
+    return camera;
+}
 
 void addCover(Stage& stage, Entry& entry, const Object& facing) {
     Object& cover = stage.scene.addChild("targetForShot", facing.pointToWorld({0.55f, 0, 1}), facing.rotation());

@@ -23,6 +23,8 @@ struct HeroRig {
 
 /// The animators are there, but have no graphs yet.
 HeroRig addHeroRig(Stage& stage, Entry& entry);
+/// The main camera with its ears and its shakes, below `rig`.
+Camera& addCamera(Object& rig, Entry& entry);
 /// Gives the rig the animations of the rifle.
 void animateRifleman(const HeroRig& rig);
 /// The piece that "cover" names, and "targetForShot" with the points that the bandits' bullets fly to.

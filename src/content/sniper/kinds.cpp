@@ -6,12 +6,14 @@
 #include "content/sniper/passer_by.h"
 #include "content/sniper/props.h"
 #include "content/sniper/special_bandits.h"
+#include "content/sniper/weapons/weapon_rigs.h"
 
 namespace dustmark::sniper {
 
 const std::vector<Kind<void>>& rigKinds() {
     static const std::vector<Kind<void>> kinds{
-        {"sniper", addSniperRig},
+        {"sniper", addSniperRig},       {"cannon", addCannonRig},           {"gatling", addGatlingRig},
+        {"revolvers", addRevolversRig}, {"firstPerson", addFirstPersonRig},
     };
     return kinds;
 }

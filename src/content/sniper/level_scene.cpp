@@ -96,6 +96,16 @@ std::string fileToPlay(int level) {
     return assetExists(fileOfLevel(level)) ? fileOfLevel(level) : fileOfLevel((level - 1) % 3 + 1);
 }
 
+/// The build index of a first-person level that only the developer console loads.
+constexpr int gunLevel = 76;
+
+void registerLevel(int level, std::string name) {
+    registerScene(level, std::move(name), [level](Object& scene) {
+        const std::string file = fileToPlay(level);
+        buildLevel(scene, file, readAsset(file));
+    });
+}
+
 } // namespace
 
 void buildLevel(Object& scene, std::string_view source, std::string_view text) {
@@ -126,10 +136,8 @@ void registerLevels() {
     registerGrenade();
     registerEscapeArrow();
     for (int level = 1; level <= StaticSetting::MaxLevel; ++level)
-        registerScene(level, fmt::format("level_{}", level), [level](Object& scene) {
-            const std::string file = fileToPlay(level);
-            buildLevel(scene, file, readAsset(file));
-        });
+        registerLevel(level, StaticSetting::getLevelName(level));
+    registerLevel(gunLevel, "level_gun(b)");
 }
 
 } // namespace dustmark::sniper

@@ -10,6 +10,8 @@
 #include "game/combat/ragdoll_controller.h"
 #include "game/combat/sound_controll.h"
 #include "game/combat/weapon.h"
+#include "game/combat/weapons/camera_controll_fps.h"
+#include "game/combat/weapons/hand_controller_bonus.h"
 #include "game/core/entities_locator.h"
 #include "game/core/game_controller.h"
 #include "game/core/my_debug.h"
@@ -46,7 +48,10 @@ void HeroController::onStart() {
     _maxHP = _currHP = GetHealth();
     _bar = _mainUI->shotWindows->child("Health").get<HeroHealBar>();
 
-    if (level().gameType != GameTypes::Bonus) {
+    if (level().gameType == GameTypes::Bonus) {
+        _camFPS = EntitiesLocator::Instance().cameraControllFps;
+        _hand = _camFPS->object().get<HandControllerBonus>();
+    } else {
         const Object& aimPivot = object().parent()->child("Operator");
         _operContr = aimPivot.get<OperatorController>();
         _operAnim = aimPivot.get<Animator>();
@@ -71,12 +76,12 @@ void HeroController::onUpdate() {
 // ---- What his equipment makes of him.
 
 void HeroController::UpdateHeroParams() {
-    if (isRifleLevel(level().gameType)) {
+    if (isRifleLevel(level().gameType))
         _an->setFloat("reloadSpeed", GetReloadSpeed());
-        level().CountAmo = _countAmo = GetHeroAmmoAmount();
-    } else if (isWeaponLevel(level().gameType)) {
+    if (isWeaponLevel(level().gameType))
         riffle->setActive(false);
-    }
+    else
+        level().CountAmo = _countAmo = GetHeroAmmoAmount();
     EntitiesLocator::Instance().mainUI->reloadAmoUi();
 }
 
@@ -192,7 +197,10 @@ void HeroController::checkToReload() {
 }
 
 void HeroController::reloadEndAnim() {
-    _cam->reloadEnd();
+    if (_camFPS)
+        _camFPS->reloadEnd();
+    else
+        _cam->reloadEnd();
 }
 
 void HeroController::playReload() {
@@ -252,8 +260,10 @@ void HeroController::takeHit(Vec3 startOfTheShot) {
 
 void HeroController::die() {
     level().heroDead();
-    if (level().gameType == GameTypes::Bonus)
+    if (_hand) {
+        _hand->dead();
         return;
+    }
     object().get<RagdollController>().EnablePhysics();
     destroy(findObject("Escape_Zone"));
 }
@@ -268,7 +278,9 @@ void HeroController::CheckPistolForResuraction() {
 }
 
 void HeroController::heroResuraction() {
-    if (level().gameType != GameTypes::Bonus)
+    if (_hand)
+        _hand->rezuraktion();
+    else
         standUp();
     _currHP = _maxHP;
     refill();

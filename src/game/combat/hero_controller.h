@@ -7,7 +7,9 @@ namespace dustmark {
 
 class Animator;
 class CameraControll;
+class CameraControllFps;
 class GameController;
+class HandControllerBonus;
 class HeroHealBar;
 class IWeapon;
 class MainUI;
@@ -83,6 +85,9 @@ private:
     Ref<Animator> _an, _operAnim;
     Ref<OperatorController> _operContr;
     Ref<CameraControll> _cam;
+    // Only in first person.
+    Ref<CameraControllFps> _camFPS;
+    Ref<HandControllerBonus> _hand;
     Ref<HeroHealBar> _bar;
     Ref<IWeapon> weapone;
     int _maxHP = 0;

@@ -23,9 +23,9 @@ Body* bodyOf(const RayHit& hit) {
     return hit.collider ? hit.collider->body() : nullptr;
 }
 
-void markScenery(const RayHit& hit) {
+void markScenery(const RayHit& hit, float seconds) {
     if (hit.collider && !bodyOf(hit) && !hit.collider->isTrigger)
-        destroy(instantiate(loadTemplate(bulletMarkPath), hit.point, lookRotation(hit.normal)), 20);
+        destroy(instantiate(loadTemplate(bulletMarkPath), hit.point, lookRotation(hit.normal)), seconds);
 }
 
 Object& spawnImpact(Vec3 point, Quat rotation, Ref<Object> parent) {

@@ -21,7 +21,7 @@ bool isShieldPart(const Object& object);
 /// The body that the hit collider belongs to; null for scenery and for an empty hit.
 Body* bodyOf(const RayHit& hit);
 /// Leaves a hole for a while where a bullet has hit scenery.
-void markScenery(const RayHit& hit);
+void markScenery(const RayHit& hit, float seconds = 20);
 /// The puff of a bullet, which is gone after a second.
 Object& spawnImpact(Vec3 point, Quat rotation, Ref<Object> parent);
 

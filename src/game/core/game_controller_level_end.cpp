@@ -6,6 +6,7 @@
 #include "game/combat/hero_controller.h"
 #include "game/combat/human.h"
 #include "game/combat/sound_controll.h"
+#include "game/combat/weapons/camera_controll_fps.h"
 #include "game/core/rifles_templates.h"
 #include "game/core/static_setting.h"
 #include "game/services/max_ads.h"
@@ -43,7 +44,7 @@ void GameController::onUpdate() {
 }
 
 bool GameController::LevelEnd() const {
-    return _camContr->LevelEnd;
+    return gameType == GameTypes::Bonus ? _camFPSContr->LevelEnd : _camContr->LevelEnd;
 }
 
 bool GameController::IslastEnemy() const {
@@ -74,8 +75,12 @@ void GameController::win() {
     const int wonLevel = isCurve ? curveLevel() : CurrLevel;
     advanceProgress();
     splitLevelMoney();
-    _camContr->gunGoToPlace();
-    _camContr->levelWin(_moneyForLevel, _tempMoney);
+    if (gameType == GameTypes::Bonus) {
+        _camFPSContr->levelWin(_moneyForLevel, _tempMoney);
+    } else {
+        _camContr->gunGoToPlace();
+        _camContr->levelWin(_moneyForLevel, _tempMoney);
+    }
     MultiMoney += multiMoneyPerWin;
 
     sendLevelFinish(wonLevel, "win");
@@ -142,8 +147,12 @@ void GameController::lose() {
     if (LevelWIN)
         return;
     closeLevelControls();
-    _camContr->gunGoToPlace();
-    _camContr->levelLose();
+    if (gameType == GameTypes::Bonus) {
+        _camFPSContr->levelLose();
+    } else {
+        _camContr->gunGoToPlace();
+        _camContr->levelLose();
+    }
     SoundControll::sound->playSound("sound/other/lose");
     _timeToDamageHeroHelp = hitDelayAfterLoss;
     saveGame();
@@ -171,7 +180,10 @@ void GameController::continueWithAds() {
     MainUI->loseWindowsEscape->setActive(false);
     _hc->heroResuraction();
     destroy(findObject("Escape_Zone"));
-    _camContr->levelResuraction();
+    if (gameType == GameTypes::Bonus)
+        _camFPSContr->levelResuraction();
+    else
+        _camContr->levelResuraction();
     for (Human* human : findAll<Human>())
         human->continueShot();
 }

@@ -108,8 +108,8 @@ void MainUI::reloadAmoUi() {
         setAmmoStrip(hero().GetHeroAmmoAmount());
         return;
     }
-    for (const Ref<Object>& bullet : _bulletCont)
-        bullet->setActive(true);
+    for (int index = 0; index < std::ssize(_bulletCont); ++index)
+        _bulletCont[index]->setActive(index < hero().GetHeroAmmoAmount());
 }
 
 void MainUI::setAmoUI(int num) {
