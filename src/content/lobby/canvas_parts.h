@@ -12,6 +12,14 @@ namespace dustmark::lobby {
 /// The height of the row of buttons and counters along the top, from the top.
 inline constexpr float topRow = -96;
 
+/// The sort orders of what lies over the level canvas.
+namespace sorting {
+/// A page of the footer.
+inline constexpr int page = 10;
+inline constexpr int footer = 20;
+inline constexpr int modal = 30;
+} // namespace sorting
+
 void addScope(MainUI& canvas, Object& scene);
 void addReticles(MainUI& canvas, GameTypes type);
 void addHud(MainUI& canvas, GameTypes type);
@@ -29,6 +37,11 @@ void addMultiplierBar(Object& parent);
 void registerSmallWindows();
 void registerEnemyArrow();
 void registerLootCards();
+
+/// Lifts a window of the level canvas over the footer and its pages.
+inline void makeModal(Object& window) {
+    window.getOrAdd<ui::Canvas>().sortOrder = sorting::modal;
+}
 
 inline Object& hidden(Object& object) {
     object.setActive(false);

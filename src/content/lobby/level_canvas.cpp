@@ -2,11 +2,14 @@
 
 #include "content/kit/widgets/flights.h"
 #include "content/lobby/canvas_parts.h"
+#include "content/lobby/footer/footer.h"
+#include "content/lobby/offers/offers.h"
 #include "engine/storage/fields.h"
 #include "engine/storage/json.h"
 #include "game/core/biom_setting.h"
 #include "game/core/hp_level_system.h"
 #include "game/core/layers.h"
+#include "game/ui/behaviours/lettering_aids.h"
 #include "game/ui/prefab_windows_ui_conteyner.h"
 
 namespace dustmark {
@@ -17,8 +20,30 @@ void readTuning(std::string_view path, std::vector<Row>& rows) {
     readJsonAsset(path, typeOf<std::vector<Row>>(), &rows);
 }
 
+/// For the outlined letters of headings and buttons.
+void addFontCache(Object& canvas) {
+    auto& cache = canvas.add<FontCache>();
+    for (const kit::TextStyle style : {kit::TextStyle::Heading, kit::TextStyle::Label})
+        for (const float outline : {0.f, kit::outlineShare})
+            cache.fonts.push_back({kit::fontSizeOf(style), outline});
+}
+
+Template windowOf(std::string name, void (*build)(Object&)) {
+    return {std::move(name), [build](Object& window) {
+                build(window);
+                window.setLayerOfTree(layers::UI);
+            }};
+}
+
 void addWindowRegistry(Object& canvas) {
-    canvas.add<PrefabWindowsUiConteyner>();
+    using enum PrefabWindowsUiConteyner::PrefabTypeEnym;
+    canvas.add<PrefabWindowsUiConteyner>().Prefabs = {
+        {FOOTER_BTN, windowOf("Footer", lobby::buildFooter)},
+        {CHALANGE, windowOf("Challenges", lobby::buildChallengesWindow)},
+        {CHALANGE_POPUP, windowOf("ChallengeOffer", lobby::buildChallengeOffer)},
+        {BONUS_LVL_SMALL_WINDOWS_POPUP, windowOf("BonusProgress", lobby::buildBonusProgress)},
+        {BONUS_LVL_MAIN_WINDOWS_POPAP, windowOf("BonusAnnouncement", lobby::buildBonusAnnouncement)},
+    };
 }
 
 } // namespace
@@ -26,6 +51,7 @@ void addWindowRegistry(Object& canvas) {
 Object& addLevelCanvas(Object& scene, GameController& controller) {
     Object& root = kit::canvas(scene, "Canvas");
     auto& canvas = root.add<MainUI>();
+    addFontCache(root);
     addWindowRegistry(root);
 
     lobby::addScope(canvas, scene);

@@ -1,6 +1,9 @@
 // What lies over the level until the first aim, and the counters.
 #include "content/kit/figures/figure.h"
 #include "content/lobby/canvas_parts.h"
+#include "content/lobby/offers/offers.h"
+#include "game/ui/behaviours/entrances.h"
+#include "game/ui/offers/chalange_windows_ui.h"
 #include "game/ui/preset_tweens.h"
 #include "game/ui/victory_ui.h"
 
@@ -35,6 +38,8 @@ void addContract(Object& canvas, Object& scene, GameController& controller) {
     Object& title = panel(window, "LEVELS_window", Surface::Wood, at(0, 76).sized(540, 128));
     title.get<ui::Image>().takesTouches = false;
     readout(title, "Contract_text_mesh", "CONTRACT", TextStyle::Heading, filling({36, 20, 36, 14}));
+    if (controller.gameType != GameTypes::SlowBullet)
+        addWantedStrip(window);
 }
 
 /// A round button with a caption across its foot.
@@ -60,17 +65,33 @@ void addLeftButtons(MainUI& canvas) {
                .object());
 }
 
-void addRightButtons(MainUI& canvas) {
+void addChallengesButton(Object& column, Placement place) {
+    ui::Button& button = sideButton(column, "Button_challenges", "icons/challenges", "CHALLENGES", Tone::Wood, place);
+    Object& object = button.object();
+    auto& opener = object.add<SlowBulletBtnUi>();
+    opener._clickBtn = button;
+    opener._maskFlash = motion::play(image(object, "Mask_flash", "skin/ring", sized(150)).object(), motion::shine());
+    opener._maskFlash->moveToFirstSibling();
+    opener._attempt = badge(object, "Attention_shop");
+    object.add<LobbyBtnAppearanceTween>();
+}
+
+void addRightButtons(MainUI& canvas, GameController& controller) {
     Object& root = canvas.object();
-    constexpr float top = -260;
-    ui::Button& gift = sideButton(node(root, "RightButtons"), "Button_free_money", "icons/money", "+300", Tone::Advert,
-                                  at(anchor::topRight, -sideColumn, top))
+    const auto inRow = [](float row) { return at(anchor::topRight, -sideColumn, -260 - row * sideSpacing); };
+    Object& column = node(root.child("Buttons"), "RightButtons");
+    column.add<LobbyTweenBtnGroop>().Types = LobbyTweenBtnGroop::TypeEnum::RIGHT;
+
+    ui::Button& gift = sideButton(column, "Button_free_money", "icons/money", "+300", Tone::Advert, inRow(0))
                            .onPress(canvas, &MainUI::showAdsFreeMoney);
     image(gift.object(), "Video", "icons/video", at(anchor::topRight, -14, -14).sized(60));
     motion::play(gift.object().child("Icon"), motion::wiggle());
 
-    sideButton(root, "Button_noads", "icons/no_ads", "NO ADS", Tone::Wood,
-               at(anchor::topRight, -sideColumn, top - sideSpacing));
+    if (controller.gameType == GameTypes::SlowBullet)
+        roundButton(root, "Button_exit", "icons/home", Tone::Leave, inRow(1)).object().add<SlowBulletExitBtn>();
+    else
+        addChallengesButton(column, inRow(1));
+    sideButton(root, "Button_noads", "icons/no_ads", "NO ADS", Tone::Wood, inRow(2));
 }
 
 /// `slot` counts from the right.
@@ -89,10 +110,7 @@ void addLobbyOverlay(MainUI& canvas, Object& scene, GameController& controller) 
     Object& root = canvas.object();
     addContract(root, scene, controller);
     addLeftButtons(canvas);
-    addRightButtons(canvas);
-    if (controller.gameType == GameTypes::SlowBullet)
-        roundButton(root, "Button_exit", "icons/home", Tone::Leave, at(anchor::topRight, -sideColumn, -440))
-            .onPress(controller, &GameController::ReturnOnExitSlowBulletMod);
+    addRightButtons(canvas, controller);
 
     hidden(button(root, "SkipLevel", "SKIP LEVEL", Tone::Advert, at(anchor::bottomRight, -190, 440).sized(340, 124))
                .onPress(canvas, &MainUI::btnSkipLevelStart)

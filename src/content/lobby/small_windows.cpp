@@ -90,6 +90,7 @@ void buildRating(Object& window) {
 void registerWindow(std::string_view name, void (*build)(Object&)) {
     registerTemplate(fmt::format("prebaf/NEW_WINDOWS_UI/{}", name), [build](Object& window) {
         build(window);
+        makeModal(window);
         window.setLayerOfTree(layers::UI);
     });
 }

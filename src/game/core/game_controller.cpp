@@ -52,6 +52,7 @@ void GameController::onCreate() {
 
 void GameController::onStart() {
     readRemoteConfig();
+    LoadChalangePopUpData();
     ++_levelCountForAds;
     physics::setGravity(phiziks);
     TimerForAds::SwichTypeTimer(false);
@@ -66,6 +67,7 @@ void GameController::onStart() {
     startRoutine(checkLoseThisLevel());
     if (const auto* source = findFirst<ui::InputSource>())
         destroy(source->object());
+    prepareLobby();
     _enemiesVisibilityManager = object().add<EnemiesVisibilityManager>();
     _enemiesVisibilityManager->Init(_allEnemy);
     startLootSystems();

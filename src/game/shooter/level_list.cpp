@@ -33,7 +33,7 @@ const StoredType& LevelList::ContractsListWrapper::storedType() {
 }
 
 std::vector<LevelList::Contracts> LevelList::readContracts() {
-    return readJsonAsset<ContractsListWrapper>("json/contracts.json").contracts;
+    return readJsonAsset<ContractsListWrapper>(contractsPath).contracts;
 }
 
 int LevelList::sceneOfContract(int contract) {

@@ -28,6 +28,8 @@ public:
         static const StoredType& storedType();
     };
 
+    static constexpr const char* contractsPath = "json/contracts.json";
+
     static inline Ref<LevelList> Instance;
 
     std::vector<Contracts> contractsList;

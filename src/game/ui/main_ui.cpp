@@ -1,6 +1,7 @@
 // The level canvas as the lobby.
 #include "game/ui/main_ui.h"
 
+#include "engine/storage/preferences.h"
 #include "engine/ui/controls.h"
 #include "game/combat/indicators/aim_ui.h"
 #include "game/core/entities_locator.h"
@@ -8,6 +9,10 @@
 #include "game/core/my_debug.h"
 #include "game/core/static_setting.h"
 #include "game/services/max_ads.h"
+#include "game/ui/footer/canvas_main_footer.h"
+#include "game/ui/footer/footer_btn_controller.h"
+#include "game/ui/offers/offer_names.h"
+#include "game/ui/offers/popup_chalange_ui.h"
 #include "game/ui/prefab_windows_ui_conteyner.h"
 
 namespace dustmark {
@@ -82,6 +87,8 @@ void MainUI::HideAndShowAllElementOnStartLevel() {
                                   "Button_arcade", "Upgrades", "MONEY_count", "MONEY_2_count"})
         HideObject(lobbyPart);
     hideSkipBtn();
+    if (const auto footer = EntitiesLocator::Instance().footerController)
+        footer->FooterView->Hide();
 }
 
 void MainUI::ShowObject(std::string_view objName) {
@@ -163,6 +170,26 @@ void MainUI::CheckShopAttendens() {
     const bool affordable = StaticSetting::FaceCanBuyAny() || StaticSetting::HeroCanUpgradeLevelAny();
     ShopButton->child("Attention_shop").setActive(affordable);
     ShopButton->child("Mask_flash").setActive(affordable);
+}
+
+void MainUI::ShowInAppShop() {
+    constexpr auto store = FooterBtnController::TypeBtnEnum::inAppShop;
+    const auto footer = EntitiesLocator::Instance().footerController;
+    if (!footer || footer->isLocked(store))
+        return;
+    footer->OpenInAppShop();
+    footer->select(store);
+}
+
+void MainUI::OpenPopupChalange(ChalengeDataDescription::TypeChalange typeGame) {
+    if (typeGame == ChalengeDataDescription::TypeChalange::DeathMatch && !_gc->DeathMatchOn())
+        return;
+    preferences().setInt(offers::lastChallengeLevelKey, _gc->CurrLevel);
+    _gc->AnyWindowsIsOpenQueue.emplace_back(offers::challengeWindow);
+    _gc->pause = true;
+    const Template offer = EntitiesLocator::Instance().prefabWindowsUiConteyner->GetPrefab(
+        PrefabWindowsUiConteyner::PrefabTypeEnym::CHALANGE_POPUP);
+    instantiate(offer, object()).get<PopupChalangeUi>().Init(typeGame);
 }
 
 void MainUI::StartIO() {

@@ -2,6 +2,7 @@
 
 #include "game/core/entities_locator.h"
 #include "game/core/game_controller.h"
+#include "game/ui/footer/footer_btn_controller.h"
 
 namespace dustmark {
 
@@ -27,6 +28,7 @@ void PrefabWindowsUiConteyner::StartTryHideFooret() {
 Routine PrefabWindowsUiConteyner::hideFooter() {
     GameController::gameController->FooterHididng = true;
     co_await until([] { return static_cast<bool>(EntitiesLocator::Instance().footerController); });
+    FooterBtnController::slideAway();
 }
 
 void PrefabWindowsUiConteyner::ShowNoAdsBuyWindiws() {

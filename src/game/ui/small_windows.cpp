@@ -5,6 +5,7 @@
 #include "engine/ui/controls.h"
 #include "game/core/game_controller.h"
 #include "game/core/static_setting.h"
+#include "game/ui/footer/footer_btn_controller.h"
 #include "game/ui/preset_tweens.h"
 #include "platform/device.h"
 #include "platform/service_settings.h"
@@ -27,6 +28,10 @@ void closeAndResume(Object& window) {
 
 // ---- Options
 
+void OptionsSettingWindowsUI::onCreate() {
+    FooterBtnController::slideAway();
+}
+
 void OptionsSettingWindowsUI::onUpdate() {
     const float height = BodyForCope->size().y;
     if (BodyForPaste->size().y != height)
@@ -35,6 +40,7 @@ void OptionsSettingWindowsUI::onUpdate() {
 
 void OptionsSettingWindowsUI::HideWindows() {
     closeAndResume(object());
+    FooterBtnController::slideBack();
 }
 
 void OptionsSettingWindowsUI::SetMusic() {

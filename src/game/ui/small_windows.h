@@ -24,6 +24,7 @@ public:
     void ClickTerm();
 
 private:
+    void onCreate() override;
     void onUpdate() override;
 };
 

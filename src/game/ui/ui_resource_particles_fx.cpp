@@ -29,13 +29,6 @@ const char* iconNameOf(CurrencyType type) {
     }
 }
 
-Routine callWhen(std::function<bool()> condition, std::function<void()> callback) {
-    while (!condition())
-        co_await endOfFrame();
-    if (callback)
-        callback();
-}
-
 } // namespace
 
 struct UIResourceParticlesFx::Flight {
@@ -217,15 +210,6 @@ void UIResourceParticlesFx::onUpdate() {
         pulsing->setLocalScale(scale);
         return scale == 1;
     });
-}
-
-void UIResourceParticlesFx::WaitForCondition(std::function<bool()> cond, std::function<void()> cb) {
-    startRoutine(callWhen(std::move(cond), std::move(cb)));
-}
-
-void UIResourceParticlesFx::InvokeAfterTime(std::function<void()> action, float seconds) {
-    if (action)
-        callAfter(seconds, std::move(action));
 }
 
 } // namespace dustmark

@@ -2,6 +2,7 @@
 
 #include "engine/scene/template.h"
 #include "game/core/game_types.h"
+#include "game/ui/waiting_effect.h"
 
 namespace dustmark {
 
@@ -13,7 +14,7 @@ class Text;
 } // namespace ui
 
 /// Flies currency icons between two points of a canvas, counting labels down and up as they leave and arrive.
-class UIResourceParticlesFx : public Component {
+class UIResourceParticlesFx : public WaitingEffect {
     struct Flight;
 
 public:
@@ -57,9 +58,6 @@ public:
     float destRadius = 0.1f;
 
     Landed SpawnParticles(EffectType type, SpawnData data);
-    /// Tests at once and then at the end of every frame.
-    void WaitForCondition(std::function<bool()> cond, std::function<void()> cb);
-    void InvokeAfterTime(std::function<void()> action, float seconds);
 
 private:
     using FlightPtr = std::shared_ptr<Flight>;

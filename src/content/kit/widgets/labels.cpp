@@ -16,7 +16,6 @@ constexpr std::array<Lettering, 6> letterings{{{96, {940, 130}, false},
                                                {34, {400, 48}, false},
                                                {44, {740, 160}, true},
                                                {32, {740, 80}, true}}};
-constexpr float outlineShare = 0.09f;
 constexpr float shadowShare = 0.06f;
 constexpr Vec2 usualAmount{320, 80};
 constexpr Vec2 usualPill{290, 80};
@@ -31,6 +30,10 @@ Vec2 usualSizeOn(const Object& parent, Vec2 size) {
 }
 
 } // namespace
+
+float fontSizeOf(TextStyle style) {
+    return letterings.at(static_cast<std::size_t>(style)).fontSize;
+}
 
 ui::Text& readout(Object& parent, std::string name, std::string text, TextStyle style, Placement place) {
     const Lettering& lettering = letterings.at(static_cast<std::size_t>(style));

@@ -96,6 +96,10 @@ enum class TextStyle {
     /// Brown, for parchment; 32 units, wraps.
     Note,
 };
+float fontSizeOf(TextStyle style);
+/// An outline's width, as a share of the font size.
+inline constexpr float outlineShare = 0.09f;
+
 /// A fixed text, which is translated.
 ui::Text& label(Object& parent, std::string name, std::string text, TextStyle style = TextStyle::Label,
                 Placement place = {});
