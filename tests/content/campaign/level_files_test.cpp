@@ -1,0 +1,180 @@
+#include "engine/base/assets.h"
+#include "engine/base/text.h"
+#include "engine/navigation/navigation.h"
+#include "engine/render/camera.h"
+#include "game/combat/aim_drag.h"
+#include "game/combat/civil_base.h"
+#include "game/combat/human_v2.h"
+#include "game/combat/shot_filter.h"
+#include "game/core/game_controller.h"
+#include "game/core/static_setting.h"
+#include "support/game_fixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <set>
+
+// What the rules take for granted of every level file.
+namespace dustmark {
+namespace {
+
+using Role = Human::HumanBanditType;
+using Route = std::vector<const Object*>;
+
+constexpr LayerMask sceneryLayer = layerBit(layers::Default);
+constexpr float chestHeight = 1.05f, headHeight = 1.55f, saddleHeight = 0.75f;
+
+std::string fileOf(int level) {
+    return fmt::format("levels/{:02}.json", level);
+}
+
+std::vector<int> levelsWithFiles() {
+    std::vector<int> levels;
+    for (int level = 1; level <= StaticSetting::MaxLevel; ++level)
+        if (assetExists(fileOf(level)))
+            levels.push_back(level);
+    return levels;
+}
+
+GameTypes typeOf(int level) {
+    switch (level % 15) {
+    case 4: return level % 30 == 4 ? GameTypes::Pistol : GameTypes::Bonus;
+    case 8: return GameTypes::Gatling;
+    case 12: return GameTypes::Cannon;
+    default: return GameTypes::Sniper;
+    }
+}
+
+std::string describe(const Object& figure, Vec3 point) {
+    return fmt::format("figure {} ({}) at [{:.1f}, {:.1f}, {:.1f}]", figure.siblingIndex(), figure.name, point.x,
+                       point.y, point.z);
+}
+
+Route routeOf(const Object& figure, std::initializer_list<Refs<Object>> legs) {
+    Route route{&figure};
+    for (const Refs<Object>& leg : legs)
+        for (const Ref<Object>& point : leg)
+            route.push_back(point.get());
+    return route;
+}
+
+const Human_v2* asHorseman(const Object& figure) {
+    const auto* special = figure.find<Human_v2>();
+    return special && special->TypeNewEnemy == Human_v2::TypeNewEnemyEnum::horseMan ? special : nullptr;
+}
+
+/// Each begins where the figure stands.
+std::vector<Route> routesOf(const Object& figure) {
+    if (const Human_v2* rider = asHorseman(figure))
+        return {routeOf(figure, {rider->_wayPointsStart, rider->_wayPointsLoop})};
+    if (const auto* human = figure.find<Human>())
+        return {routeOf(figure, {human->wayPoints}), routeOf(figure, {human->wayPointsBandit})};
+    const auto& passerBy = figure.get<CivilBase>();
+    return {routeOf(figure, {passerBy.wayPointsRelax}), routeOf(figure, {passerBy.wayPointsAttempt})};
+}
+
+/// Where the figure may stay for good, or again and again, after the alarm.
+Route postsOf(const Human& human) {
+    if (human.wayPointsBandit.empty())
+        return routeOf(human.object(), {human.wayPoints});
+    Route posts;
+    for (const Ref<Object>& point : human.wayPointsBandit) {
+        const bool isLast = point == human.wayPointsBandit.back() || contains(lowerCase(point->name), "_h");
+        const bool isShootingPoint = point->name.starts_with('s') && parseInt(point->name.substr(1));
+        if (isLast || isShootingPoint || human.humanBanditType == Role::boss)
+            posts.push_back(point.get());
+        if (isLast && human.humanBanditType != Role::boss)
+            break;
+    }
+    return posts;
+}
+
+class LevelFile : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    LevelFile() { game.load(toText(GetParam())); }
+
+    static GameController& level() { return *GameController::gameController; }
+    static std::vector<Object*> figures() { return getObject("Level_stuff/human").children(); }
+
+    static void expectStandingRoom(const Object& figure, Vec3 point) {
+        const auto floor = physics::raycast({point + axis::up * 0.4f, -axis::up}, 0.6f, sceneryLayer, Triggers::Ignore);
+        EXPECT_TRUE(floor && std::abs(floor->point.y - point.y) < 0.16f) << describe(figure, point) << " has no floor";
+        for (const auto& solid : physics::overlapSphere(point + axis::up * 0.6f, 0.18f, sceneryLayer, Triggers::Ignore))
+            EXPECT_NE(solid->name(), "Wall") << describe(figure, point) << " is inside a set piece";
+    }
+
+    /// Whether a shot can be aimed at the point, and no set piece is in its way.
+    static bool canBeShot(Vec3 point) {
+        const AimDrag& aim = *findFirst<AimDrag>();
+        const Object& eye = Camera::main()->object();
+        const Vec3 pivot = aim.object().parent() ? aim.object().parent()->position() : eye.position();
+        const Vec3 turn = eulerAngles(lookRotation(point - pivot)) - eye.angles();
+        const float pitch = signedDegrees(turn.x), yaw = signedDegrees(turn.y);
+        if (yaw < aim._limitAngleXMinus || yaw > aim._limitAngleXPlus || pitch < aim._limitAngleYMinus ||
+            pitch > aim._limitAngleYPlus)
+            return false;
+        const auto hits = physics::raycastAll({pivot, normalized(point - pivot)}, distance(pivot, point), shotLayers);
+        return std::ranges::none_of(hits, [](const RayHit& hit) { return hit.object->name == "Wall"; });
+    }
+};
+
+TEST_P(LevelFile, HasItsWeaponAndExactlyOneLeader) {
+    EXPECT_EQ(level().gameType, typeOf(GetParam()));
+    std::vector<Role> leaders;
+    for (const Human* human : findAll<Human>(Inactive::Include)) {
+        EXPECT_EQ(human->object().parent(), &getObject("Level_stuff/human"));
+        if (human->humanBanditType == Role::target || human->humanBanditType == Role::boss)
+            leaders.push_back(human->humanBanditType);
+    }
+    EXPECT_THAT(leaders, testing::ElementsAre(GetParam() % 15 == 0 ? Role::boss : Role::target));
+}
+
+TEST_P(LevelFile, EverybodyHasGroundUnderfootAndAWayToEachPoint) {
+    for (const Object* figure : figures()) {
+        expectStandingRoom(*figure, figure->position());
+        for (const Route& route : routesOf(*figure))
+            for (std::size_t at = 1; at < route.size(); ++at) {
+                const Vec3 point = route[at]->position();
+                expectStandingRoom(*figure, point);
+                EXPECT_TRUE(navigation::findPath(route[at - 1]->position(), point).status == NavPath::Status::Complete)
+                    << describe(*figure, point) << " cannot be walked to";
+            }
+    }
+}
+
+TEST_P(LevelFile, EveryEnemyCanBeShotWhereverItComesToRest) {
+    game.tick();
+    for (const Human* human : findAll<Human>(Inactive::Include)) {
+        const Object& figure = human->object();
+        const auto isExposedAt = [&](const Object* post) {
+            const Vec3 feet = post->position() + axis::up * (asHorseman(figure) ? saddleHeight : 0);
+            const Vec3 up = axis::up * figure.worldScale().y;
+            return canBeShot(feet + up * headHeight) && canBeShot(feet + up * chestHeight);
+        };
+        const bool runsAway = human->humanBanditType == Role::target && level().IsEscapeLevel;
+        if (runsAway || asHorseman(figure)) {
+            EXPECT_TRUE(std::ranges::any_of(routesOf(figure).back(), isExposedAt))
+                << describe(figure, figure.position()) << " never shows";
+        } else if (human->humanBanditType != Role::civil) {
+            for (const Object* post : postsOf(*human))
+                EXPECT_TRUE(isExposedAt(post)) << describe(figure, post->position()) << " is out of the hero's sight";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, LevelFile, testing::ValuesIn(levelsWithFiles()), testing::PrintToStringParamName());
+
+TEST(Campaign, NoTwoLevelsShareBothPlaceAndCast) {
+    std::map<std::pair<std::string, std::multiset<std::string>>, int> seen;
+    for (const int level : levelsWithFiles()) {
+        const auto file = nlohmann::json::parse(readAsset(fileOf(level)));
+        std::multiset<std::string> cast;
+        for (const auto& figure : file.at("figures"))
+            cast.insert(figure.at("kind").get<std::string>());
+        const auto [first, isNew] = seen.emplace(std::pair{file.at("place").get<std::string>(), cast}, level);
+        EXPECT_TRUE(isNew) << "levels " << first->second << " and " << level;
+    }
+}
+
+} // namespace
+} // namespace dustmark
