@@ -88,7 +88,7 @@ Object& addLandingPoints(const Stage& stage) {
     const Object& hero = *stage.controller.hero;
     Object& holder = stage.stuff.child("points").addChild("landing", hero.position(), hero.rotation());
     for (const float x : {-0.3f, 0.4f, 1.f})
-        holder.addChild("point", {x, 0.9f, 1.8f});
+        holder.addChild("point", {x, 0.4f, 1.8f});
     return holder;
 }
 
@@ -107,7 +107,7 @@ void buildGrenade(Object& root) {
     grenade._visual = visual;
 
     Object& blast = root.addChild("Blast");
-    blast.setLocalScale(0.5f);
+    blast.setLocalScale(0.4f);
     grenade._effect = kit::addEffect(blast, "effect", kit::Effect::Explosion);
     grenade._effect->duration = 2;
 }
@@ -143,8 +143,8 @@ void giveScopedRifle(Human_v2& human) {
     gun.get<MeshRenderer>().mesh = rifle.mesh;
 
     kit::effects::Layers layers{gun.addChild("Glint", {0, 0.2f, 0.35f})};
-    ParticleSystem& glint = layers.sprites("sparkle", {.lifetime = 0.7f, .size = 0.9f, .color = rgb(0xFFF3C4)});
-    kit::effects::stream(glint, 1.2f).nearer = 1;
+    ParticleSystem& glint = layers.sprites("sparkle", {.lifetime = 0.7f, .size = 0.8f, .color = rgb(0xFFF3C4)});
+    kit::effects::stream(glint, 1.4f).nearer = 1;
     glint.spin = 90;
     human.scopeEffect = glint;
 }

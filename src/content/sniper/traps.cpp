@@ -65,7 +65,7 @@ Bounds addLoad(Object& trap, MeshPtr mesh, float height) {
         load.addChild("killBox_load")
             .add<Collider>(BoxShape{box.size() + Vec3{2 * reach, 0, 2 * reach}}, box.center() - axis::up * 0.15f);
     killer.colliderTrigger->isTrigger = true;
-    killer._offColliderDistance = trap.position().y + 0.6f;
+    killer._offColliderDistance = trap.position().y + 0.9f;
     return {box.min + load.localPosition(), box.max + load.localPosition()};
 }
 

@@ -3,6 +3,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "game/combat/hero_controller.h"
+#include "game/combat/sound_controll.h"
 #include "game/core/game_controller.h"
 
 namespace dustmark {
@@ -29,6 +30,7 @@ void GrenadeLogic::explode(Vec3 angles) {
     _effect->object().setAngles(angles);
     _effect->object().setLocalScale(0.8f);
     _effect->play();
+    SoundControll::sound->playSound("sound/Explosions/explosion-1", 0.7f);
     destroy(object(), _effect->duration);
 }
 
