@@ -76,12 +76,15 @@ void HeroController::onUpdate() {
 // ---- What his equipment makes of him.
 
 void HeroController::UpdateHeroParams() {
-    if (isRifleLevel(level().gameType))
+    if (isRifleLevel(level().gameType)) {
         _an->setFloat("reloadSpeed", GetReloadSpeed());
-    if (isWeaponLevel(level().gameType))
-        riffle->setActive(false);
-    else
         level().CountAmo = _countAmo = GetHeroAmmoAmount();
+    } else if (isWeaponLevel(level().gameType)) {
+        riffle->setActive(false);
+    } else {
+        // In first person he has two six-shooters: a bullet for each icon of the counter.
+        level().CountAmo = _countAmo = StaticSetting::MaxBulletLevel;
+    }
     EntitiesLocator::Instance().mainUI->reloadAmoUi();
 }
 

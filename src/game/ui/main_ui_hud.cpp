@@ -108,8 +108,8 @@ void MainUI::reloadAmoUi() {
         setAmmoStrip(hero().GetHeroAmmoAmount());
         return;
     }
-    for (int index = 0; index < std::ssize(_bulletCont); ++index)
-        _bulletCont[index]->setActive(index < hero().GetHeroAmmoAmount());
+    for (const Ref<Object>& bullet : _bulletCont)
+        bullet->setActive(true);
 }
 
 void MainUI::setAmoUI(int num) {

@@ -18,11 +18,13 @@ using kit::Effect;
 
 constexpr Vec3 carriageFromHero{1.15f, 0.f, -0.05f};
 // The view turns about a point straight above the trunnions, so that the gun keeps its place in the picture.
-constexpr Viewpoints viewpoints{.pivot{carriageFromHero.x, models::trunnionHeight + 0.62f, carriageFromHero.z},
-                                .inCover{-0.45f, 0.75f, -7.4f},
-                                .aiming{0.f, 0.f, -2.9f}};
+constexpr Viewpoints viewpoints{.pivot{carriageFromHero.x, models::trunnionHeight + 0.92f, carriageFromHero.z},
+                                .inCover{-0.45f, 0.6f, -7.6f},
+                                .aiming{0.f, 0.f, -3.6f}};
 // At rest the gun shows its side.
-constexpr float restYaw = -14, restPitch = -7;
+constexpr float restYaw = -14, restPitch = -2;
+/// The barrel is drawn pointing a little above the line of fire, or its breech would hide it.
+constexpr Vec3 barrelLift{-7.f, 0.f, 0.f};
 constexpr float fistScale = 1.15f;
 constexpr float reachSeconds = 0.18f;
 
@@ -61,8 +63,8 @@ AnimatorGraph::Layer handsLayer(const std::vector<Reaching>& hands) {
 
 AnimatorGraph::Layer recoilLayer() {
     Clip kick{.length = 0.7f};
-    kick.position("Main/Top/Barrel", {{0, {}}, {0.05f, {0, 0.02f, -0.3f}, Ease::OutQuad}, {0.7f, {}}});
-    kick.angles("Main/Top/Barrel", {{0, {}}, {0.07f, {-5, 0, 0}, Ease::OutQuad}, {0.45f, {}}});
+    kick.position("Main/Top/Cradle/Barrel", {{0, {}}, {0.05f, {0, 0.02f, -0.3f}, Ease::OutQuad}, {0.7f, {}}});
+    kick.angles("Main/Top/Cradle/Barrel", {{0, {}}, {0.07f, {-5, 0, 0}, Ease::OutQuad}, {0.45f, {}}});
     return {.states = {{"Still"}, {"Recoil", share(kick)}},
             .transitions = {{.to = "Recoil", .trigger = "recoil", .fade = 0}}};
 }
@@ -80,17 +82,17 @@ void buildCannonBall(Object& root) {
 void addCannonRig(Stage& stage, Entry& entry) {
     const HeroRig rig = addGunner(stage, entry, GameTypes::Cannon, kit::Grip::Empty, viewpoints);
     CannonWeapon::Parts parts{addMount(rig, "Cannon", kit::palette::barnRed)};
-    Object& barrel = addPiece(*parts.top, "Barrel", models::cannonBarrel());
+    Object& barrel = addPiece(parts.top->addChild("Cradle", {}, euler(barrelLift)), "Barrel", models::cannonBarrel());
     addReachingHand(barrel.addChild("Right", models::cannonHandle), 1);
     addReachingHand(barrel.addChild("Left", models::cannonHandle * Vec3{-1, 1, 1}), -1);
-    parts.shootPoint = parts.top->addChild("Muzzle", models::cannonMuzzle);
+    parts.shootPoint = parts.top->addChild("Muzzle", euler(barrelLift) * models::cannonMuzzle);
     parts.firVFX = kit::addEffect(*parts.shootPoint, "Flash", Effect::CannonFlash);
-    parts.firVFX->object().setLocalScale(0.55f);
+    parts.firVFX->object().setLocalScale(0.8f);
     parts.bulletVFX = {"CannonBullet", buildCannonBall};
 
     Object& gun = *parts.main->parent();
-    const AnimatorGraph::Layer hands = handsLayer({{"Main/Top/Barrel/Right/Reach", {0.25f, -0.35f, -0.4f}},
-                                                   {"Main/Top/Barrel/Left/Reach", {-0.25f, -0.35f, -0.4f}}});
+    const AnimatorGraph::Layer hands = handsLayer({{"Main/Top/Cradle/Barrel/Right/Reach", {0.25f, -0.35f, -0.4f}},
+                                                   {"Main/Top/Cradle/Barrel/Left/Reach", {-0.25f, -0.35f, -0.4f}}});
     gun.add<Animator>().graph = std::make_shared<const AnimatorGraph>(AnimatorGraph{{hands, recoilLayer()}});
 
     auto& cannon = gun.add<CannonWeapon>();
@@ -103,22 +105,20 @@ void addCannonRig(Stage& stage, Entry& entry) {
 void addGatlingRig(Stage& stage, Entry& entry) {
     const HeroRig rig = addGunner(stage, entry, GameTypes::Gatling, kit::Grip::Empty, viewpoints);
     GatlingWeapon::Parts parts{addMount(rig, "Gatling", kit::palette::green)};
-    Object& top = *parts.top;
-    top.add<MeshRenderer>(models::gatlingBody());
-    parts.barrel = addPiece(top, "Barrels", models::gatlingBarrels());
-    parts.rotHand = addPiece(top, "Crank", models::gatlingCrank(), models::gatlingCrankAxle);
+    Object& body = addPiece(*parts.top, "Body", models::gatlingBody(), {}, barrelLift);
+    parts.barrel = addPiece(body, "Barrels", models::gatlingBarrels());
+    parts.rotHand = addPiece(body, "Crank", models::gatlingCrank(), models::gatlingCrankAxle);
     // The rules keep this hand level and facing backwards. Its fist lies over on the level handle.
     parts.hand = parts.rotHand->addChild("Right", models::gatlingCrankHandle, euler(0, 180, 0));
     addReachingHand(*parts.hand, 1, eulerAngles(euler(-32, 180, 0) * euler(0, 0, 75)));
-    addReachingHand(top.addChild("Left", models::gatlingHandle), -1);
-    parts.shootPoint = top.addChild("Muzzle", models::gatlingMuzzle);
-    parts.firVFX = kit::addEffect(*parts.shootPoint, "Flash", Effect::RifleFlash);
-    parts.firVFX->object().setLocalScale(0.7f);
+    addReachingHand(body.addChild("Left", models::gatlingHandle), -1);
+    parts.shootPoint = parts.top->addChild("Muzzle", euler(barrelLift) * models::gatlingMuzzle);
+    parts.firVFX = kit::addEffect(*parts.shootPoint, "Flash", Effect::PistolFlash);
     parts.camEndPoint = rig.aim.endPoint;
 
     Object& gun = *parts.main->parent();
-    const AnimatorGraph::Layer hands = handsLayer(
-        {{"Main/Top/Crank/Right/Reach", {-0.25f, -0.35f, 0.4f}}, {"Main/Top/Left/Reach", {-0.25f, -0.35f, -0.4f}}});
+    const AnimatorGraph::Layer hands = handsLayer({{"Main/Top/Body/Crank/Right/Reach", {-0.25f, -0.35f, 0.4f}},
+                                                   {"Main/Top/Body/Left/Reach", {-0.25f, -0.35f, -0.4f}}});
     gun.add<Animator>().graph = std::make_shared<const AnimatorGraph>(AnimatorGraph{{hands}});
 
     auto& gatling = gun.add<GatlingWeapon>();

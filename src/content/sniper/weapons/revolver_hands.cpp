@@ -8,10 +8,10 @@ namespace dustmark::sniper {
 namespace {
 
 /// Of the right hand, from the eye.
-constexpr Vec3 handPlace{0.185f, -0.4f, 1.3f};
+constexpr Vec3 handPlace{0.175f, -0.39f, 1.4f};
 // Turned in and canted out further than a marksman would, which shows the gun's side.
 constexpr Vec3 handAngles{-5.f, -7.f, -10.f};
-constexpr Vec3 belowPicture{0.1f, -0.5f, -0.25f};
+constexpr Vec3 belowPicture{0.1f, -0.55f, -0.25f};
 constexpr Vec3 hanging{50.f, 0.f, 0.f};
 /// The finger about which the gun is twirled.
 constexpr Vec3 triggerFinger{0.f, 0.035f, 0.065f};
@@ -39,8 +39,8 @@ RevolverHand addRevolverHand(Object& parent, float side) {
 
     // Off the moving parts, so that a shot into the sky leaves along the line of sight.
     Object& muzzle = root.addChild("Muzzle", grip.localRotation() * models::sixShooterMuzzle);
-    ParticleSystem& flash = kit::addEffect(muzzle, "Flash", kit::Effect::PistolFlash);
-    flash.object().setLocalScale(0.45f);
+    ParticleSystem& flash = kit::addEffect(gun, "Flash", kit::Effect::PistolFlash, models::sixShooterMuzzle);
+    flash.object().setLocalScale(0.42f);
     return {root, muzzle, flash};
 }
 
@@ -73,14 +73,14 @@ void HandMotions::fire(Clip& clip, float moment) const {
         return keys;
     };
     clip.position(path + wrist, kicking(placeOn(side, {0.012f, 0.03f, -0.09f})));
-    clip.angles(path + wrist, kicking(anglesOn(side, {-20, 2, -4}))).angles(path + twirl, {{0, {}}});
+    clip.angles(path + wrist, kicking(anglesOn(side, {-13, 1, -3}))).angles(path + twirl, {{0, {}}});
     clip.angles(path + cylinder, {{peak, {}}, {std::min(back, clip.length), {0, 0, degreesPerChamber * side}}});
 }
 
 // The muzzle goes up to shed the cases, the gun dips out of sight for new ones, and comes back with a twirl.
 void HandMotions::reload(Clip& clip) const {
     const float end = clip.length;
-    const Vec3 shedding = placeOn(side, {-0.01f, 0.04f, 0}), tilted = anglesOn(side, {-52, -18, 12});
+    const Vec3 shedding = placeOn(side, {0.01f, -0.06f, 0.1f}), tilted = anglesOn(side, {-36, -10, 14});
     clip.position(path + wrist, {{0, {}},
                                  {0.14f * end, shedding},
                                  {0.24f * end, shedding - Vec3{0, 0.04f, 0}},

@@ -22,7 +22,7 @@ MeshPtr gatlingBody();
 MeshPtr gatlingBarrels();
 /// Turns about x, at `gatlingCrankAxle`.
 MeshPtr gatlingCrank();
-inline constexpr Vec3 gatlingMuzzle{0.f, 0.08f, 1.5f};
+inline constexpr Vec3 gatlingMuzzle{0.f, 0.1f, 1.5f};
 inline constexpr Vec3 gatlingCrankAxle{0.2f, 0.02f, -0.3f};
 /// From the axle.
 inline constexpr Vec3 gatlingCrankHandle{0.1f, 0.12f, 0.f};
