@@ -3,6 +3,7 @@
 #include "content/kit/figures/wardrobe.h"
 #include "content/kit/sounds/sounds.h"
 #include "content/lobby/level_canvas.h"
+#include "content/shooter/shooter_scene.h"
 #include "content/sniper/level_scene.h"
 #include "content/startup/startup.h"
 #include "content/topdown/stage.h"
@@ -15,6 +16,7 @@ void registerContent() {
     registerLobbyTemplates();
     sniper::registerLevels();
     topdown::registerTemplates();
+    shooter::registerScenes();
     registerStartup();
     registerServiceScreens();
 }

@@ -1,4 +1,5 @@
 #include "playtest/bot.h"
+#include "playtest/shooter_bot.h"
 #include "playtest/sniper_bot.h"
 #include "playtest/weapon_bots.h"
 
@@ -11,6 +12,7 @@ using BotMaker = std::unique_ptr<Bot> (*)();
 const std::vector<BotMaker> botMakers{
     // One for each mode of the game.
     makeSniperBot,
+    makeShooterBot,
     makeWeaponBot,
 };
 

@@ -26,11 +26,11 @@ Clip stirring() {
 }
 
 Object& addHint(Object& canvas) {
-    Object& hint = node(canvas, "Helper", at(anchor::bottom, 0, 300).sized(300));
+    Object& hint = node(canvas, "Helper", at(anchor::bottom, 0, 290).sized(280));
     image(hint, "Base", "skin/stick", filling());
     Object& knob = image(hint, "Knob", "skin/knob", sized(140)).object();
     image(knob, "Hand", "icons/hand", at(35, -80).sized(170));
-    label(hint, "Text", "DRAG TO MOVE", TextStyle::Heading, at(0, 220).sized(800, 90));
+    label(hint, "Text", "DRAG TO MOVE", TextStyle::Heading, at(0, -205).sized(800, 90));
     return motion::play(hint, stirring());
 }
 
