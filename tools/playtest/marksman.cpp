@@ -4,6 +4,7 @@
 #include "game/combat/human_v2.h"
 #include "game/combat/shot_filter.h"
 #include "game/combat/traps/grenade_logic.h"
+#include "game/combat/weapon.h"
 #include "game/core/game_controller.h"
 #include "playtest/hazards.h"
 
@@ -40,9 +41,10 @@ void addMarksOn(Human& human, std::vector<Mark>& marks) {
 
 /// Grenades in the air, and the barrels and traps that have a bandit within reach.
 void addMarksOnThings(std::vector<Mark>& marks) {
+    const bool stopsGrenades = !isWeaponLevel(GameController::gameController->gameType);
     for (Collider* part : getObject("Level_stuff").allInChildren<Collider>()) {
         Object& thing = part->object();
-        if (const auto* grenade = thing.find<GrenadeLogic>(); grenade && grenade->isFlying())
+        if (const auto* grenade = thing.find<GrenadeLogic>(); stopsGrenades && grenade && grenade->isFlying())
             marks.push_back({thing, part, incoming});
         else if ((thing.tag == "explosiv" || thing.tag == "traps") && tollOf(thing).bandits > 0)
             marks.push_back({thing, part, bargain});
