@@ -9,9 +9,9 @@ namespace dustmark {
 void RangeTest::start(const std::string& figures, const std::string& moreKeys) {
     const bool hasLeader = contains(figures, R"("kind": "target")") || contains(figures, R"("kind": "boss")");
     const char* bystander = R"(, {"kind": "target", "at": [12, 30], "run": [[14, 30], [16, 30]], "halt": 999})";
-    const std::string text = fmt::format(R"({{"about": "", "type": "sniper", "place": "main_street", {}
+    const std::string text = fmt::format(R"({{"about": "", "type": "{}", "place": "main_street", {}
         "hero": {{"at": ["perch.deck", 0, 1], "lookAt": [0, 1.6, 28]}}, "figures": [{}{}]}})",
-                                         moreKeys, figures, hasLeader ? "" : bystander);
+                                         levelType, moreKeys, figures, hasLeader ? "" : bystander);
     if (game.launched())
         game.relaunch();
     registerScene(1000, "range_1", [text](Object& scene) { sniper::buildLevel(scene, "range", text); });

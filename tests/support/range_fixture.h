@@ -36,6 +36,8 @@ protected:
     /// The times that a sound whose path contains `part` has begun since the last call.
     int heard(std::string_view part);
 
+    /// The "type" of the level that `start` builds.
+    std::string levelType = "sniper";
     Vec2 finger;
 };
 
