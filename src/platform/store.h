@@ -35,7 +35,7 @@ public:
     virtual void OnInitialized() = 0;
     /// The message may be empty.
     virtual void OnInitializeFailed(const std::string& reason, const std::string& message) = 0;
-    /// A purchase is delivered again at the next connection until this answers `Complete`; so is, every time, a
+    /// A purchase is delivered again to the next listener, until this answers `Complete`; so is, at every connection, a
     /// non-consumable that the player owns.
     virtual Delivery ProcessPurchase(const Product& product) = 0;
     virtual void OnPurchaseFailed(const Product& product, const std::string& reason) = 0;

@@ -7,6 +7,7 @@
 #include "game/core/save.h"
 #include "game/core/save_arcade.h"
 #include "game/core/static_setting.h"
+#include "game/leaderboard/leaderboard_data.h"
 #include "platform/service_settings.h"
 
 namespace dustmark {
@@ -51,7 +52,7 @@ Json contentsOf(const std::filesystem::path& path, Json (*decode)(std::string_vi
 void showSaves(Driver&, Arguments&, Json& answer) {
     answer["main"] = contentsOf(dataFolder() / StaticSetting::GameFileName, recordOf<Save>);
     answer["arcade"] = contentsOf(dataFolder() / StaticSetting::ArcadeGameFileName, recordOf<SaveArcade>);
-    answer["league"] = contentsOf(dataFolder() / "leaderboard", leagueOf);
+    answer["league"] = contentsOf(leagueFilePath(), leagueOf);
     answer["prefs"] = contentsOf(Preferences::path(), parseJson);
 }
 

@@ -11,6 +11,8 @@ namespace dustmark::lobby {
 
 /// The height of the row of buttons and counters along the top, from the top.
 inline constexpr float topRow = -96;
+/// What the footer takes of the screen's foot.
+inline constexpr float footerRoom = 230;
 
 /// The sort orders of what lies over the level canvas.
 namespace sorting {
@@ -41,6 +43,12 @@ void registerLootCards();
 /// Lifts a window of the level canvas over the footer and its pages.
 inline void makeModal(Object& window) {
     window.getOrAdd<ui::Canvas>().sortOrder = sorting::modal;
+}
+
+/// The back of a page of the footer.
+inline void addPlankWall(Object& page) {
+    kit::wash(page, "Wall", colors::white).picture = loadPicture("skin/planks");
+    page.child("Wall").get<ui::Image>().takesTouches = true;
 }
 
 inline Object& hidden(Object& object) {

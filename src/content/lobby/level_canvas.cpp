@@ -4,6 +4,7 @@
 #include "content/lobby/canvas_parts.h"
 #include "content/lobby/footer/footer.h"
 #include "content/lobby/offers/offers.h"
+#include "content/lobby/store/store.h"
 #include "engine/storage/fields.h"
 #include "engine/storage/json.h"
 #include "game/core/biom_setting.h"
@@ -39,6 +40,8 @@ void addWindowRegistry(Object& canvas) {
     using enum PrefabWindowsUiConteyner::PrefabTypeEnym;
     canvas.add<PrefabWindowsUiConteyner>().Prefabs = {
         {FOOTER_BTN, windowOf("Footer", lobby::buildFooter)},
+        {INAPP_SHOP, windowOf("InAppShop", lobby::buildInAppShop)},
+        {INAPP_CLAIM_WINDOWS, windowOf("PackClaim", lobby::buildClaimWindow)},
         {CHALANGE, windowOf("Challenges", lobby::buildChallengesWindow)},
         {CHALANGE_POPUP, windowOf("ChallengeOffer", lobby::buildChallengeOffer)},
         {BONUS_LVL_SMALL_WINDOWS_POPUP, windowOf("BonusProgress", lobby::buildBonusProgress)},
@@ -63,6 +66,8 @@ Object& addLevelCanvas(Object& scene, GameController& controller) {
     lobby::addVictoryWindow(canvas, controller.gameType);
     lobby::addDefeatWindows(canvas);
     lobby::addCounters(canvas);
+    lobby::addNoAdsPanel(canvas);
+    lobby::addStoreServices(scene);
     canvas.particlesFx = kit::flights(root);
     root.setLayerOfTree(layers::UI);
     return root;

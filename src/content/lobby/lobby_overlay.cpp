@@ -2,6 +2,7 @@
 #include "content/kit/figures/figure.h"
 #include "content/lobby/canvas_parts.h"
 #include "content/lobby/offers/offers.h"
+#include "content/lobby/store/store.h"
 #include "game/ui/behaviours/entrances.h"
 #include "game/ui/offers/chalange_windows_ui.h"
 #include "game/ui/preset_tweens.h"
@@ -91,7 +92,10 @@ void addRightButtons(MainUI& canvas, GameController& controller) {
         roundButton(root, "Button_exit", "icons/home", Tone::Leave, inRow(1)).object().add<SlowBulletExitBtn>();
     else
         addChallengesButton(column, inRow(1));
-    sideButton(root, "Button_noads", "icons/no_ads", "NO ADS", Tone::Wood, inRow(2));
+    sideButton(root, "Button_noads", "icons/no_ads", "NO ADS", Tone::Wood, inRow(2))
+        .onPress(canvas, &MainUI::showPopap_no_ads);
+    addPromoSlot(column, inRow(3));
+    addConnectionNotice(root.child("Buttons"), at(0, -60));
 }
 
 /// `slot` counts from the right.

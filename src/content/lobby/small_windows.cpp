@@ -2,6 +2,7 @@
 #include "game/ui/small_windows.h"
 
 #include "content/lobby/canvas_parts.h"
+#include "content/lobby/store/store.h"
 #include "game/core/layers.h"
 
 namespace dustmark::lobby {
@@ -40,6 +41,7 @@ void buildOptions(Object& window) {
     Object& links = row(sheet, "Links", 20, sized(740, 120));
     button(links, "Privacy", "PRIVACY", Tone::Neutral, sized(360, 120)).onPress(options, &Options::ClickGdpr);
     button(links, "Terms", "TERMS", Tone::Neutral, sized(360, 120)).onPress(options, &Options::ClickTerm);
+    addPrivacySettingsButton(sheet, sized(740, 120));
     readout(sheet, "Version", "", TextStyle::Note, sized(740, 40)).object().add<VersionUI>();
 }
 
@@ -102,6 +104,7 @@ void registerSmallWindows() {
     registerWindow("RELOAD_window_new", buildRestart);
     registerWindow("NoInternet_window_new", buildNoConnection);
     registerWindow("Rate_window_new", buildRating);
+    registerWindow("ADS_OR_NOADS_window_new", buildNoAdsOffer);
 }
 
 } // namespace dustmark::lobby

@@ -1,6 +1,7 @@
 #include "content/startup/startup.h"
 
 #include "content/kit/widgets/widgets.h"
+#include "content/lobby/league/league.h"
 #include "content/sniper/curve/curve_levels.h"
 #include "content/startup/title_art.h"
 #include "engine/animation/animator.h"
@@ -26,6 +27,7 @@ void buildStartupScene(Object& top) {
     top.addChild("AppEvents").add<FaceBookManager>();
     top.addChild("Reminders").add<MobileNotificationManager>();
     top.addChild("TimerForAds").add<TimerForAds>();
+    lobby::addLeagueController(top);
     sniper::addCurveLevelList(top);
 
     Object& canvas = kit::canvas(top, "Canvas");

@@ -9,6 +9,7 @@
 #include "game/combat/weapons/camera_controll_fps.h"
 #include "game/core/rifles_templates.h"
 #include "game/core/static_setting.h"
+#include "game/leaderboard/league_controller.h"
 #include "game/services/max_ads.h"
 #include "game/ui/main_ui.h"
 
@@ -87,6 +88,8 @@ void GameController::win() {
     if (!isCurve)
         sendMilestone(wonLevel);
     markNoLevelUnderWay();
+    LeagueController::Instance->UpdatePlayersScores(CurrLevelScoreLeaderBoard,
+                                                    StaticSetting::getMoneyForLevel(_moneyForLevel, MultiMoney));
 }
 
 void GameController::SetWeaponBoostUpgrade() {

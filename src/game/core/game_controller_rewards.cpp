@@ -8,6 +8,7 @@
 #include "game/core/my_debug.h"
 #include "game/core/static_setting.h"
 #include "game/services/max_ads.h"
+#include "game/services/purchaser.h"
 #include "game/ui/back_pack_ui.h"
 #include "game/ui/main_ui.h"
 
@@ -209,6 +210,7 @@ void GameController::SetCardBuyPack(int val) {
 void GameController::TryBuyNoAds() {
     ClickToBtnBuyAds = true;
     log::info("GameController TryBuyNoAds ClickToBtnBuyAds:{}", MyDebug::flagText(ClickToBtnBuyAds));
+    EntitiesLocator::Instance().purchaser->BuyOne(PurchaseHelper::PurchaseTypeEnum::no_ads);
 }
 
 void GameController::EnableNoAdsPurchase() {

@@ -4,6 +4,7 @@
 #include "game/core/entities_locator.h"
 #include "game/core/game_controller.h"
 #include "game/services/max_ads.h"
+#include "game/ui/footer/footer_btn_controller.h"
 #include "game/ui/main_ui.h"
 #include "game/ui/prefab_windows_ui_conteyner.h"
 #include "game/ui/ui_resource_particles_fx.h"
@@ -163,6 +164,8 @@ void LeaderboardPopUp::saveAndClose() {
 }
 
 void LeaderboardPopUp::Close() {
+    FooterBtnController::slideBack();
+    FooterBtnController::returnToPlay();
     leagues().UpdateLeague();
     if (ClosePopUpCallback)
         ClosePopUpCallback();

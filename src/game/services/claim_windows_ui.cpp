@@ -5,6 +5,7 @@
 #include "game/core/entities_locator.h"
 #include "game/core/number_formatting_utils.h"
 #include "game/services/purchaser.h"
+#include "game/ui/footer/footer_btn_controller.h"
 
 namespace dustmark {
 namespace {
@@ -46,6 +47,7 @@ void ClaimWindowsUI::Init(PurchaseHelper::PurchaseTypeEnum purchaseType, int val
 
 void ClaimWindowsUI::ClaimBtn() {
     EntitiesLocator::Instance().purchaser->ClaimReward(_ptype);
+    FooterBtnController::slideBack();
     object().setActive(false);
     destroy(object());
 }

@@ -9,6 +9,7 @@
 #include "game/core/my_debug.h"
 #include "game/core/static_setting.h"
 #include "game/services/max_ads.h"
+#include "game/services/no_ads_windows.h"
 #include "game/ui/footer/canvas_main_footer.h"
 #include "game/ui/footer/footer_btn_controller.h"
 #include "game/ui/offers/offer_names.h"
@@ -40,6 +41,7 @@ void MainUI::onCreate() {
         town.get<ui::Button>().pressed.clear();
         town.setActive(false);
     }
+    checkLeague();
 }
 
 void MainUI::onStart() {
@@ -209,6 +211,12 @@ void MainUI::ShowOrHideBtnAds() {
         showBtnNoAds();
 }
 
+void MainUI::showPopap_no_ads() {
+    popapWindows->setActive(true);
+    popapWindows->get<NoAdsWindowsUI>().show();
+    showBtnNoAds();
+}
+
 void MainUI::showBtnNoAds() {
     if (_noAdsBtn)
         _noAdsBtn->setActive(true);
@@ -221,6 +229,7 @@ void MainUI::onlyHideBtnNoAds() {
 
 void MainUI::hideBtnNoAds() {
     onlyHideBtnNoAds();
+    popapWindows->get<NoAdsWindowsUI>().hide();
 }
 
 } // namespace dustmark

@@ -66,6 +66,11 @@ void LocalStore::connect(const std::vector<ProductDefinition>& products) {
         _listener->OnInitialized();
 }
 
+void LocalStore::setListener(Ref<StoreListener> listener) {
+    _listener = listener;
+    std::ranges::move(std::exchange(_leftPending, {}), std::back_inserter(_undelivered));
+}
+
 const Product* LocalStore::findProduct(const std::string& id) const {
     const auto found = std::ranges::find(_products, id, &Product::id);
     return found != _products.end() ? &*found : nullptr;
@@ -109,8 +114,11 @@ void LocalStore::deliverNext() {
         return;
     const Product* product = findProduct(_undelivered.front());
     _undelivered.pop_front();
-    if (product && _listener->ProcessPurchase(*product) == StoreListener::Delivery::Complete &&
-        product->type == ProductType::Consumable) {
+    if (!product)
+        return;
+    if (_listener->ProcessPurchase(*product) == StoreListener::Delivery::Pending) {
+        _leftPending.push_back(product->id);
+    } else if (product->type == ProductType::Consumable) {
         _receipts.erase(std::ranges::find(_receipts, product->id));
         writeReceipts();
     }

@@ -16,7 +16,7 @@ public:
 
     void initialize(const std::vector<ProductDefinition>& products, Ref<StoreListener> listener) override;
     bool isReady() const override { return _ready; }
-    void setListener(Ref<StoreListener> listener) override { _listener = listener; }
+    void setListener(Ref<StoreListener> listener) override;
     const Product* findProduct(const std::string& id) const override;
     void purchase(const Product& product) override;
 
@@ -35,6 +35,8 @@ private:
     std::vector<std::string> _receipts;
     /// Those of them that have not been delivered since the connection.
     std::deque<std::string> _undelivered;
+    /// Those that the listener has left pending; the next listener gets them.
+    std::vector<std::string> _leftPending;
 };
 
 } // namespace dustmark

@@ -115,6 +115,20 @@ void FooterBtnController::CloseAll() {
     controller().pause = false;
 }
 
+void FooterBtnController::returnToPlay() {
+    const auto footer = EntitiesLocator::Instance().footerController;
+    if (!footer || footer->_currTypeTap == Page::scope)
+        return;
+    footer->StartTweenHelper();
+    footer->CloseAll();
+    footer->startRoutine(footer->selectPlayOnceBack());
+}
+
+Routine FooterBtnController::selectPlayOnceBack() {
+    co_await until([] { return !controller().FooterHididng; });
+    select(_currTypeTap);
+}
+
 // ---- Slides
 
 // A slide back that has been overtaken must not free the buttons.

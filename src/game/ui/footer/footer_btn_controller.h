@@ -44,6 +44,8 @@ public:
     // The same for windows, which also open in scenes without a footer.
     static void slideAway();
     static void slideBack();
+    /// For a page that closes by itself: does what the play button does, unless that page is open already.
+    static void returnToPlay();
 
     /// Slides the fire button in, unless the play page is open already.
     void StartTweenHelper();
@@ -57,6 +59,7 @@ private:
     bool turnTo(TypeBtnEnum page);
     Tween slideTo(Vec2 position);
     Routine showWayBack();
+    Routine selectPlayOnceBack();
 
     Ref<Object> _shop, _shopInapp, _chalangeWindows;
     TypeBtnEnum _currTypeTap = TypeBtnEnum::scope;
