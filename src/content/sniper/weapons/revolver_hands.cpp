@@ -8,9 +8,9 @@ namespace dustmark::sniper {
 namespace {
 
 /// Of the right hand, from the eye.
-constexpr Vec3 handPlace{0.175f, -0.39f, 1.4f};
+constexpr Vec3 handPlace{0.152f, -0.39f, 1.42f};
 // Turned in and canted out further than a marksman would, which shows the gun's side.
-constexpr Vec3 handAngles{-5.f, -7.f, -10.f};
+constexpr Vec3 handAngles{-4.f, -6.f, -9.f};
 constexpr Vec3 belowPicture{0.1f, -0.55f, -0.25f};
 constexpr Vec3 hanging{50.f, 0.f, 0.f};
 /// The finger about which the gun is twirled.
