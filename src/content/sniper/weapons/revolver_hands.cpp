@@ -40,7 +40,11 @@ RevolverHand addRevolverHand(Object& parent, float side) {
     // Off the moving parts, so that a shot into the sky leaves along the line of sight.
     Object& muzzle = root.addChild("Muzzle", grip.localRotation() * models::sixShooterMuzzle);
     ParticleSystem& flash = kit::addEffect(gun, "Flash", kit::Effect::PistolFlash, models::sixShooterMuzzle);
-    flash.object().setLocalScale(0.42f);
+    flash.object().setLocalScale(0.55f);
+    // So near the eye, the usual smoke would hide a whole bandit.
+    auto& smoke = flash.object().child("Puffs").get<ParticleSystem>();
+    smoke.size = {0.04f, 0.09f};
+    smoke.lifetime = {0.2f, 0.35f};
     return {root, muzzle, flash};
 }
 
