@@ -73,6 +73,7 @@ void GameController::onStart() {
     startLootSystems();
     CheckClosedGameBefore();
     _canShowTutorForNewShop = false;
+    startRoutine(TryShowNoAdsBuy());
 }
 
 void GameController::onPause(bool) {

@@ -114,16 +114,24 @@ TEST_F(StoreTest, APackThatArrivesLateIsCreditedOnce) {
     EXPECT_THAT(sent("payment_succeed"), SizeIs(1));
 }
 
+class PurchaserWithoutController : public Purchaser {
+    void onStart() override {}
+    Delivery ProcessPurchase(const Product& product) override {
+        const auto controller = std::exchange(GameController::gameController, {});
+        const Delivery answer = Purchaser::ProcessPurchase(product);
+        GameController::gameController = controller;
+        return answer;
+    }
+};
+
 TEST_F(StoreTest, APackWaitsForALevelController) {
     enterLevel(5);
     serviceSettings().store = Purchases::pending;
     openShop();
     order("money_pack1");
-    const auto controller = std::exchange(GameController::gameController, {});
+    services::store().setListener(createObject("Listener").add<PurchaserWithoutController>());
     serviceSettings().store = Purchases::ready;
-    InAppShopUi::Instance->object().setActive(false);
-    game.tick();
-    GameController::gameController = controller;
+    game.run(1);
     EXPECT_EQ(readSave().money, 0);
     game.load("5");
     game.run(1);
@@ -146,7 +154,7 @@ TEST_F(StoreTest, ButtonsWaitForTheStoreAndDestroyedOnesAreLeftAlone) {
 }
 
 TEST_F(StoreTest, TheGiftPaysOnceADayAndTheBundlesTurnAtThree) {
-    enterLevel(5, {.multiMoney = 0});
+    enterLevel(5, {.multiMoney = 1});
     openShop();
     EXPECT_TRUE(showsText("14h 59m"));
     game.tap("FreeBundle/Button_money");

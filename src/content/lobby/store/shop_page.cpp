@@ -104,7 +104,7 @@ void addDailyBundles(InAppShopUi& shop, Object& list) {
     shop._dailyFreeBundle = free;
     shop._freeImage = {packPicture(Goods::money, 1), packPicture(Goods::gold, 1)};
 
-    Object& discount = addBundle(shelf, "DiscountBundle", "HALF PRICE", ink::gold);
+    Object& discount = addBundle(shelf, "DiscountBundle", "ON SALE", ink::gold);
     addBuyButton(shop, discount, PurchaseTypeEnum::cards_pack1_sale, alongTheFoot(bundleCard));
     Object& tag = image(discount, "Bonus", "skin/badge", at(anchor::topRight, -78, -160).sized(124)).object();
     readout(tag, "Text", "+20%", TextStyle::Small, filling({14, 14, 14, 8}));
