@@ -46,6 +46,8 @@ const std::vector<Press> presses{
     {"Free/CLAIM_Button"},
     {"CLAIM_NO_AD_Button"},
     {"RESTART_Button"},
+    {"WinWindow/Panel/Claim"},
+    {"LoseWindow/Panel/Answers/Quit"},
 };
 
 void pressSomething(Driver& driver) {

@@ -28,10 +28,10 @@ struct Biome {
 // In the order of `LevelList::BiomTypes`.
 constexpr Biome biomes[] = {{"shooter_desert", "desert"}, {"shooter_green", "ranch"}, {"shooter_snow", "snow"}};
 
-constexpr float cameraPitch = 52, cameraFieldOfView = 36;
-constexpr float closeDistance = 27, farDistance = 31;
+constexpr float cameraPitch = 50, cameraFieldOfView = 40;
+constexpr float closeDistance = 27, farDistance = 30;
 /// The middle of the picture lies this far ahead of the hero.
-constexpr float lookAhead = 2.6f;
+constexpr float lookAhead = 2.8f;
 /// Coins rest on their edges as often as on their faces.
 constexpr float coinFloor = 0.28f;
 
@@ -47,8 +47,8 @@ void addHero(Object& sceneTop, Object& startPoint) {
     topdown::outfitHero(hero);
     hero._heroSpawm = startPoint;
     hero.shootingParts.bulletPrefab = heroBullet();
-    hero.heroHealth = 200;
-    hero.fireRate = 3;
+    hero.heroHealth = 160;
+    hero.fireRate = 2.8f;
     hero.critMultiplier = 2;
 }
 

@@ -1,6 +1,5 @@
 #include "content/topdown/stage.h"
 
-#include "content/kit/effects/effects.h"
 #include "content/kit/shakes.h"
 #include "content/topdown/fighters.h"
 #include "engine/physics/collider.h"
@@ -11,7 +10,6 @@
 #include "game/services/max_ads.h"
 #include "game/services/timer_for_ads.h"
 #include "game/topdown/health_bar_gr.h"
-#include "game/topdown/straight_bullet.h"
 
 namespace dustmark::topdown {
 

@@ -8,7 +8,7 @@ namespace dustmark::topdown {
 
 // What the scenes of the shooter and of the deathmatch are set up with.
 
-/// Registers the health bar and the bullets' impact.
+/// Registers the health bar.
 void registerTemplates();
 
 /// Adds the advertising wrapper, the pacing timer and the play-time counter, and says which layers pass through each

@@ -1,6 +1,7 @@
 #include "game/topdown/straight_bullet.h"
 
 #include "engine/scene/scene.h"
+#include "game/combat/shot_filter.h"
 #include "game/topdown/markers.h"
 #include "game/topdown/mode_manager.h"
 
@@ -32,7 +33,10 @@ void StraightBullet::face(Ref<Camera> camera) {
 
 void StraightBullet::burst(Vec3 point, Vec3 normal) {
     isHit = true;
-    destroy(instantiate(loadTemplate(impactPath), point, lookRotation(normal), ModeManager::current->object()), 1);
+    Object& impact =
+        instantiate(loadTemplate(impactEffectPath), point, lookRotation(normal), ModeManager::current->object());
+    impact.setLocalScale(0.6f); // made for a rifle, it would hide whoever is under rapid fire
+    destroy(impact, 1);
     destroy(object(), 0.1f);
 }
 

@@ -11,8 +11,6 @@ class Camera;
 /// A bullet of the top-down modes: it flies along its z, a ray's length in every physics step, and hits once.
 class StraightBullet : public Component {
 public:
-    static constexpr const char* impactPath = "prebaf/VFX/Bullet_Explosion_Fire";
-
     // The shooter sets these right after making it.
     float Speed = 1;
     float Damage = 1;
