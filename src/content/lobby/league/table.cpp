@@ -17,7 +17,7 @@ constexpr float rowGap = LeaderBoard::rowPitch - rowSize.y;
 constexpr float headerHeight = 430;
 constexpr float shadowHeight = 60;
 
-const Placement namePlace = at(anchor::left, 462, 0).sized(400, 120);
+const Placement namePlace = at(anchor::left, 450, 0).sized(376, 120);
 
 /// A stranger, and then the hero's skins.
 std::vector<TexturePtr> avatarPictures() {
