@@ -20,6 +20,8 @@ public:
     virtual std::string applicationVersion() const = 0;
     /// The version as one growing number: 10203 for "1.2.3".
     int buildNumber() const;
+    /// "de-DE"; empty when the system names none.
+    virtual std::string cultureName() const = 0;
 
     /// The operating system's API level; 0 when it cannot be read.
     virtual int apiLevel() const = 0;

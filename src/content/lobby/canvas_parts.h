@@ -20,6 +20,7 @@ namespace sorting {
 inline constexpr int page = 10;
 inline constexpr int footer = 20;
 inline constexpr int modal = 30;
+inline constexpr int developerButtons = 800, developerWindow = 810;
 } // namespace sorting
 
 void addScope(MainUI& canvas, Object& scene);

@@ -2,6 +2,7 @@
 
 #include "content/kit/widgets/flights.h"
 #include "content/lobby/canvas_parts.h"
+#include "content/lobby/developer/developer_windows.h"
 #include "content/lobby/footer/footer.h"
 #include "content/lobby/offers/offers.h"
 #include "content/lobby/store/store.h"
@@ -46,6 +47,8 @@ void addWindowRegistry(Object& canvas) {
         {CHALANGE_POPUP, windowOf("ChallengeOffer", lobby::buildChallengeOffer)},
         {BONUS_LVL_SMALL_WINDOWS_POPUP, windowOf("BonusProgress", lobby::buildBonusProgress)},
         {BONUS_LVL_MAIN_WINDOWS_POPAP, windowOf("BonusAnnouncement", lobby::buildBonusAnnouncement)},
+        {DEVMENU, windowOf("Console", lobby::buildDeveloperConsole)},
+        {DEVMENUNOTYFY, windowOf("NotificationTool", lobby::buildNotificationTool)},
     };
 }
 

@@ -12,6 +12,7 @@
 #include "game/services/analytics_starters.h"
 #include "game/services/mobile_notification_manager.h"
 #include "game/services/timer_for_ads.h"
+#include "game/ui/localisation/localisation_no_ads.h"
 
 namespace dustmark {
 namespace {
@@ -21,6 +22,7 @@ constexpr int fadeSortOrder = 900;
 
 void buildStartupScene(Object& top) {
     // Each on an object of its own, since most of them are kept across scenes.
+    top.addChild("Localisation").add<LocalisationNoAds>();
     top.addChild("ABConfig").add<ABConfig>();
     top.addChild("Attribution").add<AppsFlyerObjectScriptMy>();
     top.addChild("Analytics").add<FirebaseBoostrap>();

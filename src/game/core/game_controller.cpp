@@ -65,6 +65,7 @@ void GameController::onStart() {
     sendTechnical(CurrLevel, "_startLevel");
     sendMainWindow();
     startRoutine(checkLoseThisLevel());
+    CheckDevMenuCanOpen();
     if (const auto* source = findFirst<ui::InputSource>())
         destroy(source->object());
     prepareLobby();

@@ -42,6 +42,7 @@ void GameController::onUpdate() {
             lose();
         }
     }
+    checkDevButton();
 }
 
 bool GameController::LevelEnd() const {

@@ -2,6 +2,7 @@
 
 #include "engine/base/launch.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/storage/files.h"
 #include "platform/service_settings.h"
 
@@ -34,6 +35,13 @@ std::string LocalDevice::applicationId() const {
 
 std::string LocalDevice::applicationVersion() const {
     return DUSTMARK_VERSION;
+}
+
+// From "de_DE.UTF-8".
+std::string LocalDevice::cultureName() const {
+    const char* setting = std::getenv("LANG");
+    const std::string locale = setting ? setting : "";
+    return replaceAll(locale.substr(0, locale.find_first_of(".@")), "_", "-");
 }
 
 void LocalNotifications::schedule(const Notification& notification, const std::string& channelId) {

@@ -16,6 +16,7 @@ public:
     std::string applicationId() const override;
     std::string applicationVersion() const override;
 
+    std::string cultureName() const override;
     int apiLevel() const override { return 0; }
     bool hasPermission(const std::string&) const override { return true; }
     void requestPermission(const std::string&) override {}

@@ -1,4 +1,5 @@
 #include "content/kit/widgets/skin.h"
+#include "content/kit/widgets/wording.h"
 
 namespace dustmark::kit {
 namespace {
@@ -52,7 +53,9 @@ ui::Text& readout(Object& parent, std::string name, std::string text, TextStyle 
 
 // Every fixed text of the interface is made here.
 ui::Text& label(Object& parent, std::string name, std::string text, TextStyle style, Placement place) {
-    return readout(parent, std::move(name), std::move(text), style, place);
+    ui::Text& shown = readout(parent, std::move(name), std::move(text), style, place);
+    localise(shown.object());
+    return shown;
 }
 
 ui::Text& amount(Object& parent, std::string name, std::string_view icon, std::string text, Placement place) {

@@ -1,4 +1,5 @@
 // The list of challenges, and the offer of one.
+#include "content/kit/widgets/wording.h"
 #include "content/lobby/canvas_parts.h"
 #include "content/lobby/offers/offers.h"
 #include "game/ui/behaviours/button_aids.h"
@@ -66,9 +67,10 @@ void addShadow(Object& view, std::string name, Vec2 edge, float turn) {
 
 // ---- The offer
 
-DataTypeChalangeUi offerOf(TypeChalange type, std::string_view picture, std::string_view title,
-                           std::string_view pitch) {
-    return {type, loadPicture(picture), fmt::format("<size=150%><color=#B5341F>{}</color></size>\n{}", title, pitch)};
+DataTypeChalangeUi offerOf(TypeChalange type, std::string_view picture, const std::string& title,
+                           const std::string& pitch) {
+    return {type, loadPicture(picture),
+            fmt::format("<size=150%><color=#B5341F>{}</color></size>\n{}", translated(title), translated(pitch))};
 }
 
 Animator& addFarewell(Object& window) {
@@ -84,7 +86,7 @@ Animator& addFarewell(Object& window) {
 
 void buildChallengesWindow(Object& window) {
     auto& challenges = window.add<ChalangeWindowsUi>();
-    dim(window).color = rgb(0x4A2A16);
+    addPlankWall(window);
 
     ui::ScrollView& list = scrollList(window, "List", 1, 22, filling({0, 150, 0, 200}));
     Object& slots = list.content->object();
@@ -116,7 +118,7 @@ void buildChallengeOffer(Object& window) {
     offer._laterBtn->object().add<Tweener>().TimeWaitToStart = 0.4f;
     offer._chalangeTypeSettingUi = {
         offerOf(TypeChalange::Curve_bullet, "offers/curve_bullet", "CURVE BULLET",
-                "Steer one bullet through the whole gang."),
+                "Steer one bullet through the gang."),
         offerOf(TypeChalange::Shooter, "offers/shooter", "SHOOTER", "Leave your cover and clear the trail on foot."),
         offerOf(TypeChalange::DeathMatch, "offers/deathmatch", "DEATHMATCH",
                 "Six gunmen, one arena. The most kills wins.")};

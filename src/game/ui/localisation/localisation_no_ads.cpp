@@ -1,0 +1,87 @@
+#include "game/ui/localisation/localisation_no_ads.h"
+
+#include "engine/base/launch.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "engine/storage/fields.h"
+#include "engine/storage/json.h"
+#include "engine/storage/preferences.h"
+#include "platform/consent.h"
+#include "platform/device.h"
+
+namespace dustmark {
+namespace {
+
+using Row = LocalisationNoAds::LocalisationConfigRow;
+using Table = LocalisationNoAds::LocalisationConfig;
+
+constexpr std::pair<std::string_view, std::string Row::*> columns[]{
+    {"ru-ru", &Row::rus},        {"de-de", &Row::german}, {"es-es", &Row::spanish},
+    {"pt-pt", &Row::portuguese}, {"fr-fr", &Row::french}, {"pt-br", &Row::portuguese_brazil},
+};
+
+constexpr std::string_view knownCultures[]{"ru-RU",  "de-DE", "es-ES", "pt-PT", "zh-CN", "zh-Hant", "zh-Hans",
+                                           "zh-CHT", "zh-hk", "zh-HK", "fr-FR", "ja-JP", "ko-KR",   "it-IT",
+                                           "pl-PL",  "tr-TR", "th-TH", "pt-BR", "es-MX", "id-ID"};
+
+bool isKnown(const std::string& culture) {
+    return std::ranges::count(knownCultures, culture) > 0 || contains(upperCase(culture), "MY") ||
+           contains(upperCase(culture), "VN");
+}
+
+} // namespace
+
+const StoredType& Row::storedType() {
+    static const StoredType type =
+        recordType("LocalisationConfigRow",
+                   {STORED(Row, ID), STORED(Row, eng), STORED(Row, rus), STORED(Row, german), STORED(Row, spanish),
+                    STORED(Row, portuguese), STORED(Row, french), STORED(Row, portuguese_brazil)});
+    return type;
+}
+
+const std::string& Row::in(std::string_view language) const {
+    for (const auto& [code, column] : columns)
+        if (code == language)
+            return this->*column;
+    return eng;
+}
+
+const Row* Table::find(std::string_view id) const {
+    const auto row = std::ranges::find(localisationConfigRow, id, &Row::ID);
+    return row == localisationConfigRow.end() ? nullptr : &*row;
+}
+
+void LocalisationNoAds::onCreate() {
+    Instanse = this;
+    LocalisationLoadJson();
+}
+
+void LocalisationNoAds::LocalisationLoadJson() {
+    readJsonAsset(tablePath, typeOf<std::vector<Row>>(),
+                  &perLaunch<std::optional<Table>>().emplace().localisationConfigRow);
+}
+
+const Table& LocalisationNoAds::LocalisationConfigNoAds() {
+    if (!perLaunch<std::optional<Table>>())
+        LocalisationLoadJson();
+    return *perLaunch<std::optional<Table>>();
+}
+
+std::string LocalisationNoAds::playerLanguage() {
+    if (std::string stored = preferences().getString("system_language"); !stored.empty())
+        return stored;
+    try {
+        return services::consent().languageCode();
+    } catch (const std::exception& failure) {
+        log::info("localizationSwich error get _currlocalization:{}", failure.what());
+        return defaultLanguage;
+    }
+}
+
+void LocalisationNoAds::SetLocalization() {
+    const std::string culture = services::device().cultureName();
+    log::info("currlocalization SYSTEM:{}", culture);
+    CurrLocalization = isKnown(culture) ? culture : defaultLanguage;
+}
+
+} // namespace dustmark
