@@ -13,7 +13,7 @@ using namespace kit;
 namespace {
 
 void addHeader(ShooterUI& hud) {
-    Object& header = panel(hud.object(), "Header", Surface::Shade, at(anchor::top, -20, -125).sized(420, 180));
+    Object& header = panel(hud.object(), "Header", Surface::Shade, at(anchor::top, 0, -125).sized(410, 180));
     hud.headerLayer = header;
     hud.missionText = readout(header, "Mission", "", TextStyle::Heading, at(0, 42).sized(380, 74));
     Object& marks = row(header, "Marks", 18, at(0, -40).sized(380, 76));
@@ -88,7 +88,8 @@ void addCanvas(Object& sceneTop) {
 
     addLoseWindow(hud);
     topdown::buildOptions(hud, topdown::addWindow(hud, "OptionsWindow").add<OptionsUI>());
-    topdown::addExitWindow(hud, "The mission and its loot will be lost.").onPress(hud, &ShooterUI::LoadMainGame);
+    topdown::addExitWindow(hud, "The loot that you have collected on this mission will be lost.")
+        .onPress(hud, &ShooterUI::LoadMainGame);
     topdown::addFade(hud);
 }
 

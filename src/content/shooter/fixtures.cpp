@@ -2,7 +2,6 @@
 #include "content/kit/modelling/model.h"
 #include "content/kit/modelling/palette.h"
 #include "content/kit/scenery/scenery.h"
-#include "content/kit/widgets/widgets.h"
 #include "content/shooter/parts.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -59,8 +58,8 @@ Object& addArrow(Object& exit) {
     const MeshPtr arrow = cachedMesh("Exit arrow", [](Model& m) {
         const kit::Outline shape{{-0.4f, -1}, {-0.4f, 0}, {-0.95f, 0}, {0, 1.1f}, {0.95f, 0}, {0.4f, 0}, {0.4f, -1}};
         const auto lying = m.at({}, {90, 0, 0});
-        const auto bright = m.glowing(0.7f);
-        m.extrude({}, shape, 0.2f, kit::ink::gold, 0.05f);
+        const auto bright = m.glowing(0.4f);
+        m.extrude({}, shape, 0.2f, rgb(0x3FB52A), 0.05f);
     });
     hint.addChild("Arrow").add<MeshRenderer>(arrow);
     auto& player = hint.add<ClipPlayer>();

@@ -53,7 +53,8 @@ Template heroBullet() {
 
 Template enemyBullet() {
     return {"Enemy bullet", [](Object& root) {
-                topdown::buildBullet(root, rgb(0xFF2A12), 0.2f);
+                topdown::buildBullet(root, rgb(0xFF4A12), 0.26f);
+                root.get<MeshRenderer>().material().color = rgb(0xD0140A); // a pale slug is lost on sand and snow
                 root.add<EnemyBullet>();
             }};
 }

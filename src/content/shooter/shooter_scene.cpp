@@ -47,7 +47,7 @@ void addHero(Object& sceneTop, Object& startPoint) {
     topdown::outfitHero(hero);
     hero._heroSpawm = startPoint;
     hero.shootingParts.bulletPrefab = heroBullet();
-    hero.heroHealth = 160;
+    hero.heroHealth = 200;
     hero.fireRate = 2.8f;
     hero.critMultiplier = 2;
 }

@@ -17,7 +17,7 @@ namespace {
 
 constexpr float wallHeight = 2.6f;
 // What is lower than this is a floor.
-constexpr float lowestObstacle = 0.5f;
+constexpr float lowestObstacle = 0.4f;
 
 void raiseToWallHeight(Object& wall) {
     auto& collider = wall.get<Collider>();

@@ -114,14 +114,17 @@ bool HeroControllerShooter::CheckShotPossibilityRayCast() const {
 }
 
 void HeroControllerShooter::shoot(Vec3 firePoint) {
+    BulletShot(firePoint, _targetShooting->position() + axis::up - firePoint);
+    TargetController::Instance->HeroShoot();
+    _shootingTimePausedInner = _shootingTimePaused;
+}
+
+void HeroControllerShooter::BulletShot(Vec3 firePoint, Vec3 direction) {
     AudioManager::playVaried(SoundTypes::Hero_revolver_shot);
-    const Vec3 aimPoint = _targetShooting->position() + axis::up;
-    auto& bullet = StraightBullet::fire<HeroBullet>(shootingParts.bulletPrefab, firePoint, aimPoint - firePoint);
+    auto& bullet = StraightBullet::fire<HeroBullet>(shootingParts.bulletPrefab, firePoint, direction);
     bullet.Damage = damage;
     bullet.CritMultiplier = critMultiplier;
     bullet.CritRate = critRate;
-    TargetController::Instance->HeroShoot();
-    _shootingTimePausedInner = _shootingTimePaused;
 }
 
 void HeroControllerShooter::AddEnemyToAgrList(Enemy& _enemy) {
@@ -153,8 +156,11 @@ void HeroControllerShooter::SetDamage(float damageValue, Vec3 damagePoint) {
         return;
     heroHealth = std::max(heroHealth - damageValue, 0.f);
     showHit();
-    if (heroHealth > 0)
-        return;
+    if (heroHealth == 0)
+        HeroKilled(damagePoint);
+}
+
+void HeroControllerShooter::HeroKilled(Vec3 damagePoint) {
     ShooterUI::Instance->ShowLose();
     TargetController::Instance->HideHealthBars();
     fall(damagePoint);

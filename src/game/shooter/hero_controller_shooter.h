@@ -40,6 +40,8 @@ private:
 
     bool isInPlay() const;
     void preferIfNearer(Ref<Object> candidate);
+    void BulletShot(Vec3 firePoint, Vec3 direction);
+    void HeroKilled(Vec3 damagePoint);
     void EnemyKilled(Object& enemy);
     Routine collectLoot();
     Routine footstep();

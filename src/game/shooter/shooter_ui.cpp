@@ -102,7 +102,7 @@ void LoseUI::DefeatTryAgain() {
     LevelManager::Instance->RestartConrtNoCorut();
 }
 
-void LoseUI::DefeatRevive() {
+void LoseUI::ReviveAds() {
     adsButton->interactable = false;
     allowLeaving(false);
     showRewarded("rovanta_continue_play");

@@ -46,7 +46,7 @@ public:
     Ref<ui::Button> restartButton, restart2Button, adsButton;
 
     void DefeatTryAgain();
-    void DefeatRevive();
+    void DefeatRevive() { ReviveAds(); }
 
 private:
     void onEnable() override;
@@ -54,6 +54,7 @@ private:
     void onRewarded() override;
     void onRefused() override { allowLeaving(true); }
     ModeManager::Standing standing() const override;
+    void ReviveAds();
     void allowLeaving(bool allowed);
 };
 

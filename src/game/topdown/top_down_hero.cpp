@@ -117,10 +117,14 @@ void TopDownHero::engage() {
     const bool walking = _heroState == HeroState::walk;
     if (_heroState != HeroState::idle && !(walking && runAndShoot))
         return;
+    ShowPistol();
+    SetStateAndAnim(walking ? HeroState::shootRun : HeroState::shoot);
+}
+
+void TopDownHero::ShowPistol() {
     _revolverLeft->setActive(true);
     _revolverRight->setActive(true);
     _revolvers.draw();
-    SetStateAndAnim(walking ? HeroState::shootRun : HeroState::shoot);
 }
 
 void TopDownHero::showRing(Vec3 at) {

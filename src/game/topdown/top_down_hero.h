@@ -98,6 +98,7 @@ private:
     void step(Vec3 move);
     void leanFor(Vec3 move);
     Routine SwichRotationShootSpeed(float val);
+    void ShowPistol();
     void Shooting();
     /// False when the target is out of sight; it is dropped after a while of that.
     bool keepInSight();
