@@ -4,6 +4,7 @@
 #include "content/kit/sounds/sounds.h"
 #include "content/lobby/level_canvas.h"
 #include "content/shooter/shooter_scene.h"
+#include "content/sniper/curve/curve_levels.h"
 #include "content/sniper/level_scene.h"
 #include "content/startup/startup.h"
 #include "content/topdown/stage.h"
@@ -15,6 +16,7 @@ void registerContent() {
     kit::registerWardrobe();
     registerLobbyTemplates();
     sniper::registerLevels();
+    sniper::registerCurveLevels();
     topdown::registerTemplates();
     shooter::registerScenes();
     registerStartup();

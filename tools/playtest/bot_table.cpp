@@ -1,6 +1,7 @@
 #include "playtest/bot.h"
 #include "playtest/shooter_bot.h"
 #include "playtest/sniper_bot.h"
+#include "playtest/steering_bot.h"
 #include "playtest/weapon_bots.h"
 
 namespace dustmark {
@@ -12,6 +13,7 @@ using BotMaker = std::unique_ptr<Bot> (*)();
 const std::vector<BotMaker> botMakers{
     // One for each mode of the game.
     makeSniperBot,
+    makeSteeringBot,
     makeShooterBot,
     makeWeaponBot,
 };

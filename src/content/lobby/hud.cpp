@@ -98,6 +98,18 @@ void addCurveBulletMarks(Object& hint) {
         image(marks, fmt::format("b{}", number), "hud/cartridge", at(static_cast<float>(number) * 62 - 155, 0));
 }
 
+/// A hand that swings to and fro.
+void addSteeringHint(Object& canvas) {
+    Object& hint = node(canvas, "HELPER_curve", at(anchor::bottom, 0, 330).sized(760, 300));
+    image(hint, "Left", "icons/arrow_left", at(-290, 50).sized(110));
+    image(hint, "Right", "icons/arrow_right", at(290, 50).sized(110));
+    image(hint, "Hand", "icons/hand", sized(170));
+    label(hint, "Text", "DRAG TO STEER", TextStyle::Heading, at(0, -130).sized(760, 90));
+    Clip swing{.name = "swing", .length = 1.6f, .loop = true};
+    swing.anchoredPosition("Hand", {{0, {-130, 10}}, {0.8f, {170, 10}}, {1.6f, {-130, 10}}});
+    hidden(motion::play(hint, std::move(swing)));
+}
+
 } // namespace
 
 void addHud(MainUI& canvas, GameTypes type) {
@@ -108,6 +120,8 @@ void addHud(MainUI& canvas, GameTypes type) {
     addContractMarks(*canvas.shotWindows);
     addHealth(*canvas.shotWindows);
     canvas.reloadBar = addReloadBar(root, type);
+    if (type == GameTypes::SlowBullet)
+        addSteeringHint(root);
     addKillBanners(root);
 }
 
@@ -123,7 +137,7 @@ void addFireButton(MainUI& canvas, GameTypes type) {
     pointer(helper, "Hand", at(62, -30).sized(140));
 
     Object& hint = node(helper, "Helper", at(0, -180).sized(700, 60));
-    label(hint, "Text", "HOLD TO AIM", TextStyle::Label, filling());
+    label(hint, "Text", type == GameTypes::SlowBullet ? "TAP TO FIRE" : "HOLD TO AIM", TextStyle::Label, filling());
     if (type == GameTypes::SlowBullet)
         addCurveBulletMarks(hint);
 }

@@ -2,6 +2,7 @@
 
 #include "content/kit/figures/clips.h"
 #include "content/kit/shakes.h"
+#include "content/sniper/curve/bullet_templates.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
@@ -140,7 +141,9 @@ HeroRig addHeroRig(Stage& stage, Entry& entry) {
 
     const Vec3 eye = bearing * pivotFromHero;
     CameraControll& aim = addAim(holder.addChild("Operator", eye, lookRotation(focus - eye)), entry);
-    return {holder, figure, hero, aim, addCamera(aim.object(), entry)};
+    Camera& camera = addCamera(aim.object(), entry);
+    aim.slowmoBulletPref = killCamTemplate(camera.cullingMask);
+    return {holder, figure, hero, aim, camera};
 }
 
 void animateRifleman(const HeroRig& rig) {

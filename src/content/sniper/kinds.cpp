@@ -1,6 +1,7 @@
 #include "content/sniper/kinds.h"
 
 #include "content/sniper/bandits.h"
+#include "content/sniper/curve/curve_course.h"
 #include "content/sniper/hero_rig.h"
 #include "content/sniper/horseman.h"
 #include "content/sniper/passer_by.h"
@@ -13,7 +14,7 @@ namespace dustmark::sniper {
 const std::vector<Kind<void>>& rigKinds() {
     static const std::vector<Kind<void>> kinds{
         {"sniper", addSniperRig},       {"cannon", addCannonRig},           {"gatling", addGatlingRig},
-        {"revolvers", addRevolversRig}, {"firstPerson", addFirstPersonRig},
+        {"revolvers", addRevolversRig}, {"firstPerson", addFirstPersonRig}, {"curve", addCurveRig},
     };
     return kinds;
 }
@@ -31,8 +32,9 @@ const std::vector<Kind<Object&>>& figureKinds() {
 
 const std::vector<Kind<void>>& propKinds() {
     static const std::vector<Kind<void>> kinds{
-        {"barrel", addBarrel},   {"bottle", addBottle},     {"loose", addLooseProp}, {"trap", addFallingTrap},
-        {"killBox", addKillBox}, {"safeArea", addSafeArea}, {"escape", addEscape},
+        {"barrel", addBarrel},    {"bottle", addBottle},   {"loose", addLooseProp},
+        {"trap", addFallingTrap}, {"killBox", addKillBox}, {"safeArea", addSafeArea},
+        {"escape", addEscape},    {"hint", addHint},       {"flags", addFlags},
     };
     return kinds;
 }

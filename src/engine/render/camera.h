@@ -11,6 +11,14 @@ class Camera : public Component {
 public:
     enum class Clear { Sky, Color, DepthOnly };
 
+    /// Softens the finished picture.
+    struct Blur {
+        /// The radius of each, in thousandths of the picture's height. Without any the picture stays sharp.
+        std::vector<float> passes;
+        /// The view is drawn, and then blurred, at the picture's size divided by these.
+        int viewDivider = 1, passDivider = 1;
+    };
+
     /// The running camera whose object is tagged "MainCamera"; null when there is none.
     static Camera* main();
 
@@ -24,8 +32,7 @@ public:
     LayerMask cullingMask = allLayers;
     bool fog = true;
     bool shadows = true;
-    /// Softens the finished picture by about this many thousandths of its height.
-    float blur = 0;
+    Blur blur;
     /// Null draws to the screen.
     TexturePtr target;
 

@@ -6,6 +6,8 @@
 #include "engine/ui/controls.h"
 #include "game/combat/cam_shake.h"
 #include "game/combat/hero_controller.h"
+#include "game/combat/slowmo/slowmo_bullet_controller.h"
+#include "game/combat/slowmo/slowmo_bullet_fly_controller.h"
 #include "game/combat/sound_controll.h"
 #include "game/combat/weapon.h"
 #include "game/core/entities_locator.h"
@@ -44,8 +46,12 @@ void CameraControll::Initialize() {
     _smallCross = getObject("CROSS", Inactive::Include);
     _exitBtn = _mainUI->scope->descendant("EXIT_btn");
 
-    if (_gc->gameType == GameTypes::SlowBullet)
+    if (_gc->gameType == GameTypes::SlowBullet) {
+        slowBulletMod = instantiate(slowBulletModPref).get<SlowmoBulletFlyController>();
         _smallCross->setActive(false);
+    } else {
+        slowmoBullet = instantiate(slowmoBulletPref).get<SlowmoBulletController>();
+    }
     _headShotCinemaFirebase = -1;
     _gc->CheckSlowCinemaStart(_headShotCinemaFirebase);
     _esc = findObject("Escape_Zone");
@@ -190,27 +196,6 @@ void CameraControll::levelResuraction() {
     IsReloadAmo = false;
     if (std::exchange(_gc->LoseEscape, false))
         _operator->setPosition(_startOperatorPos);
-}
-
-void CameraControll::ShotSlowBUller() {
-    _slowBulletShooting = true;
-    _hc->ToShowSlowBullet();
-    startRoutine(launchSlowBullet());
-}
-
-Routine CameraControll::launchSlowBullet() {
-    co_await seconds(0.5f);
-    ReadyToAttack = true;
-    goToPlayStarted = false;
-    _gc->AttamptEnemy();
-    gunGoToPlace();
-}
-
-void CameraControll::ShowSlowBulletEnd() {
-    ReadyToAttack = false;
-    goToPlayStarted = false;
-    _slowBulletShooting = false;
-    gunGoToPlace();
 }
 
 void CameraControll::HitHeroShakeDir(Vec3 startOfTheShot) {

@@ -12,6 +12,8 @@ class GameController;
 class HeroController;
 class Human;
 class MainUI;
+class SlowmoBulletController;
+class SlowmoBulletFlyController;
 
 /// The aim rig: the fire button leaves cover, a drag turns the view and lifting the finger fires.
 /// It sits on an ancestor of the main camera, below the object "Operator", which it turns.
@@ -81,7 +83,13 @@ private:
     void GoToCoverDelay();
     void freezeAtLevelEnd();
     void moveTo(const Object& point);
+
+    // camera_controll_slowmo.cpp
     Routine launchSlowBullet();
+    void handOverToSlowBullet();
+    void takeViewBack();
+    bool deservesKillCam(const Human& bandit, const RayHit& hit) const;
+    void playKillCam(Human& bandit, const RayHit& hit);
 
     // camera_controll_shot.cpp
     void shot();
@@ -104,6 +112,8 @@ private:
     Ref<GameController> _gc;
     Ref<MainUI> _mainUI;
     Ref<Object> _operator, _helper, _optionButton, _smallCross, _exitBtn, _esc;
+    Ref<SlowmoBulletController> slowmoBullet;
+    Ref<SlowmoBulletFlyController> slowBulletMod;
     Vec3 _startOperatorPos;
     float _aimInertiaSpeed = 1;
     bool _isFirstPricel = false;

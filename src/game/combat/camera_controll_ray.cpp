@@ -31,9 +31,14 @@ void CameraControll::castShotRay() {
         const bool pierced = shotPierces(*hit.object);
         const bool isFigure = hit.object->tag == "human";
         Human* bandit = isFigure ? hit.object->findInParents<Human>() : nullptr;
+        const bool isFairGame = bandit && !bandit->IsDead && !bandit->TargetInEscape();
+        if (isFairGame && deservesKillCam(*bandit, hit)) {
+            playKillCam(*bandit, hit);
+            return;
+        }
         if (!isFigure)
             hitThing(hit);
-        else if (bandit && !bandit->IsDead && !bandit->TargetInEscape())
+        else if (isFairGame)
             hitBandit(*bandit, hit);
         else if (auto* passerBy = hit.object->findInParents<CivilBase>())
             passerBy->AddDamage(hit, camera.position());

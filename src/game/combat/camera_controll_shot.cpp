@@ -24,6 +24,11 @@ void CameraControll::shot() {
     _effectAdded = false;
     _killEnemy = 0;
     castShotRay();
+    // The kill-cam has taken the shot over.
+    if (_gc->SlowBulletStart) {
+        startRoutine(afterShot());
+        return;
+    }
     EntitiesLocator::Instance().killWindowsController->CheckShotSniper(_killEnemy);
     if (Busy)
         return;

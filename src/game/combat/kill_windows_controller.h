@@ -41,6 +41,8 @@ private:
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;
+    // A curve bullet's launch hides the canvas, which ends the wait for the next banner.
+    void onDisable() override { _isPlaying = false; }
     void addBanner();
     Routine showNext();
 

@@ -142,6 +142,7 @@ public:
 
     void playMusic();
     void stopMusic();
+    Ref<AudioSource> backGraundMusic() const { return _backGraundMusic; }
     void SendEvent(const std::string& event_name, EventParams dict, bool isLevelSend = false);
     /// Changes the scene behind the fade overlay.
     static void LoadScreneFade(int val);

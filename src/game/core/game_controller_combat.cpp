@@ -3,6 +3,7 @@
 
 #include "engine/particles/particle_system.h"
 #include "game/combat/human.h"
+#include "game/combat/slowmo/slowmo_bullet_fly_controller.h"
 #include "game/combat/wave_manager.h"
 #include "game/core/linking_prefab.h"
 #include "game/ui/main_ui.h"
@@ -43,7 +44,10 @@ void GameController::targetIsDead() {
 }
 
 void GameController::sheadShot(Vec3 pos, bool play) {
-    if (play)
+    const Ref<SlowmoBulletFlyController> bullet = SlowmoBulletFlyController::Instanse;
+    if (bullet && bullet->IsStarted())
+        _headShotSlowCache.push_back(pos);
+    else if (play)
         replayAt(sheadShotEff->getInChildren<ParticleSystem>(), pos);
     ++_headShot;
 }

@@ -2,6 +2,7 @@
 #include "game/core/game_controller.h"
 
 #include "engine/base/calendar.h"
+#include "game/combat/slowmo/slowmo_bullet_fly_controller.h"
 #include "game/core/static_setting.h"
 #include "game/services/max_ads.h"
 #include "game/services/timer_for_ads.h"
@@ -118,6 +119,8 @@ void GameController::doNotStartTrue() {
 // ---- The restart
 
 void GameController::restart(bool /*sendEvent*/) {
+    if (SlowmoBulletFlyController::Instanse)
+        SlowmoBulletFlyController::Instanse->StopRestart();
     sendRestartFinish();
     markNoLevelUnderWay();
     afterInterstitial("lose_level", CurrLevel, &GameController::reloadLevel);

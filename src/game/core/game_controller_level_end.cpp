@@ -5,6 +5,7 @@
 #include "game/combat/camera_controll.h"
 #include "game/combat/hero_controller.h"
 #include "game/combat/human.h"
+#include "game/combat/slowmo/slowmo_bullet_fly_controller.h"
 #include "game/combat/sound_controll.h"
 #include "game/combat/weapons/camera_controll_fps.h"
 #include "game/core/rifles_templates.h"
@@ -33,8 +34,10 @@ void wearWeaponBoostDown() {
 
 void GameController::onUpdate() {
     _timerLevelPlay += time().delta;
-    // The curve bullet reports its own end.
-    if (gameType != GameTypes::SlowBullet && !LevelEnd()) {
+    if (gameType == GameTypes::SlowBullet) {
+        // The bullet reports its own kills, but a trap, a kill box or the level skip does not.
+        ChechWinSlowBullet();
+    } else if (!LevelEnd()) {
         if (allEnemiesDead()) {
             startRoutine(slowTime());
             win();
@@ -204,7 +207,13 @@ void GameController::skipLevelRewards() {
 void GameController::ChechWinSlowBullet() {
     if (!allEnemiesDead() || _camContr->LevelEnd)
         return;
-    _camContr->LevelEnd = true;
+    const Ref<SlowmoBulletFlyController> bullet = SlowmoBulletFlyController::Instanse;
+    if (bullet && bullet->IsStarted()) {
+        _camContr->LevelEnd = true;
+        bullet->StopBullet(true);
+    } else if (!SlowBulletBonusLevelStart) { // or the next poll after the stopped bullet has given the view back
+        WinSlowBulletEnd();
+    }
 }
 
 void GameController::WinSlowBulletEnd() {
@@ -213,7 +222,7 @@ void GameController::WinSlowBulletEnd() {
 }
 
 void GameController::CheckLoseSlowBullet() {
-    if (!allEnemiesDead())
+    if (!allEnemiesDead() && !LevelEnd())
         lose();
 }
 

@@ -181,7 +181,7 @@ TEST_F(DrawingTest, ACameraOnDemandDrawsSharplyOverABlurredOneForOneTick) {
     card(plain(red), {-2, 0, 10});
     card(plain(green), {4, 0, 20}, 4).object().layer = 1;
     camera->cullingMask = layerBit(0);
-    camera->blur = 60;
+    camera->blur = {.passes = {27, 54}, .viewDivider = 2, .passDivider = 4};
     Camera& foreground = addCamera();
     foreground.depth = 1;
     foreground.clear = Camera::Clear::DepthOnly;

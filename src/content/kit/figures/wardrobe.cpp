@@ -66,6 +66,13 @@ void buildHeroHat(Object& root, int skin) {
     root.add<MeshRenderer>(hatMesh(looks::hero(skin).hat));
 }
 
+/// The slow-motion scenes line their copy of the rifle up by its "ShootPoint".
+void buildHeroRifle(Object& root, int id) {
+    const Weapon weapon = rifle(id);
+    buildWeapon(root, weapon);
+    root.addChild("ShootPoint", weapon.tip);
+}
+
 } // namespace
 
 MeshPtr bodyMesh(const Look& look) {
@@ -99,7 +106,7 @@ Template heroHat(int skin) {
 }
 
 Template heroRifle(int id) {
-    return {fmt::format("Riffle_{}", id), [=](Object& root) { buildWeapon(root, rifle(id)); }};
+    return {fmt::format("Riffle_{}", id), [=](Object& root) { buildHeroRifle(root, id); }};
 }
 
 void stockWardrobe(MeshConteiner& container) {
@@ -119,7 +126,7 @@ void registerWardrobe() {
         registerPicture(fmt::format("portraits/hero_{}", skin), [=] { return portraitOf(looks::hero(skin)); });
     }
     for (int id = 1; id <= rifleCount; ++id) {
-        registerTemplate("prebaf/Guns/" + heroRifle(id).name(), [=](Object& root) { buildWeapon(root, rifle(id)); });
+        registerTemplate("prebaf/Guns/" + heroRifle(id).name(), [=](Object& root) { buildHeroRifle(root, id); });
         registerPicture(fmt::format("portraits/rifle_{}", id), [=] { return riflePortrait(id); });
     }
     for (int face = 0; face < faceCount; ++face)

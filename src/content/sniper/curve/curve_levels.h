@@ -9,5 +9,6 @@ namespace dustmark::sniper {
 
 /// The list of their scenes, for the start-up scene.
 void addCurveLevelList(Object& scene);
+void registerCurveLevels();
 
 } // namespace dustmark::sniper

@@ -151,7 +151,12 @@ void Renderer::drawCamera(const Stage& stage, const Camera& camera, std::optiona
         shadows.reset();
     if (shadows && shadowSettings().quality == ShadowSettings::Quality::Soft)
         shadows->wideEdge = _detail == Detail::Full || camera.fieldOfView < zoomedView;
-    surface.bind();
+    const bool blurred = !camera.blur.passes.empty();
+    const bool coarse = blurred && camera.blur.viewDivider > 1;
+    if (coarse)
+        _coarseView.prepare({.size = glm::max(surface.size() / camera.blur.viewDivider, 1), .hasDepth = true});
+    const Surface& view = coarse ? _coarseView : surface;
+    view.bind();
     clear(camera.clear == Camera::Clear::Color ? std::optional{camera.background} : std::nullopt);
     _painter.beginPass({camera.worldToClip(), {camera.object().position(), 1.f}, &stage, camera.fog, shadows});
 
@@ -168,8 +173,8 @@ void Renderer::drawCamera(const Stage& stage, const Camera& camera, std::optiona
     for (const DrawList& list : stage.drawLists)
         if (shows(camera, list))
             _painter.draw(list);
-    if (camera.blur > 0)
-        _screenPasses.blur(surface, camera.blur / 1000);
+    if (blurred)
+        _screenPasses.blur(view, surface, camera.blur);
 }
 
 void Renderer::drawInterface(const Stage& stage, Vec2 size) {

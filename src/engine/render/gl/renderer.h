@@ -29,6 +29,8 @@ private:
     ShadowMap _shadowMap;
     ScreenPasses _screenPasses;
     Surface _scene;
+    /// For a view that is to be blurred, and so needs fewer pixels.
+    Surface _coarseView;
 };
 
 } // namespace dustmark::gl

@@ -3,11 +3,8 @@
 namespace dustmark::gl {
 namespace {
 
-/// The blur works on a picture so small that its radius is this many texels.
-constexpr float blurTexels = 3;
-constexpr float mostBlurShrink = 6;
-/// A narrow round first, so that the wide one leaves no gaps between its taps.
-constexpr std::array<Vec2, 4> blurSteps{{{0.45f, 0.f}, {0.f, 0.45f}, {0.9f, 0.f}, {0.f, 0.9f}}};
+/// How many strides from the middle the blur shader's taps still count for much.
+constexpr float stridesInRadius = 3;
 
 } // namespace
 
@@ -32,22 +29,21 @@ void ScreenPasses::drawSky(const Camera& camera, const Lighting& lighting) {
     cover(true);
 }
 
-void ScreenPasses::blur(const Surface& surface, float radius) {
-    const Vec2 size = surface.size();
-    const float texelsPerStep = radius * size.y / blurTexels;
-    const float shrink = std::clamp(std::round(texelsPerStep), 2.f, mostBlurShrink);
-    GLuint source = surface.resolve();
+void ScreenPasses::blur(const Surface& source, const Surface& target, const Camera::Blur& settings) {
+    const Vec2 size = target.size();
+    GLuint picture = source.resolve();
     _blur.use();
-    for (const Vec2& step : blurSteps) {
-        Surface& scratch = _scratch[step.y > 0];
-        scratch.prepare({.size = glm::ceil(size / shrink)});
-        scratch.bind();
-        _blur.set("stride", step * texelsPerStep / size);
-        glBindTexture(GL_TEXTURE_2D, std::exchange(source, scratch.texture()));
-        cover();
-    }
-    surface.bind();
-    copy(source);
+    for (const float radius : settings.passes)
+        for (const Vec2& direction : {Vec2{1, 0}, Vec2{0, 1}}) {
+            Surface& scratch = _scratch[direction.y > 0];
+            scratch.prepare({.size = glm::max(target.size() / settings.passDivider, 1)});
+            scratch.bind();
+            _blur.set("stride", direction * (radius / 1000 * size.y / stridesInRadius) / size);
+            glBindTexture(GL_TEXTURE_2D, std::exchange(picture, scratch.texture()));
+            cover();
+        }
+    target.bind();
+    copy(picture);
 }
 
 void ScreenPasses::copy(GLuint texture) {

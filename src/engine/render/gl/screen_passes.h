@@ -12,8 +12,7 @@ class ScreenPasses {
 public:
     /// Fills in wherever nothing has left its depth.
     void drawSky(const Camera& camera, const Lighting& lighting);
-    /// `radius` is a share of the surface's height.
-    void blur(const Surface& surface, float radius);
+    void blur(const Surface& source, const Surface& target, const Camera::Blur& settings);
     void copy(GLuint texture);
     void copySmoothingEdges(GLuint texture, Vec2 size);
 
