@@ -5,6 +5,7 @@
 #include "game/core/fade_load_screen.h"
 #include "game/core/game_controller.h"
 #include "playtest/bot.h"
+#include "playtest/shopper.h"
 
 namespace dustmark {
 namespace {
@@ -22,8 +23,8 @@ struct Press {
     bool (*wanted)() = nullptr;
 };
 
-/// The way through every window that can stand between two levels. The first that can be pressed is, so what a window
-/// sells for soft currency goes before its way out. Nothing here buys with real money or asks for an advertisement.
+/// The way through every window that can stand between two levels. The first that can be pressed is. Nothing here asks
+/// for an advertisement, or buys more than a tutorial insists on.
 const std::vector<Press> presses{
     {"Consent/Continue"},
     {"Advert/Finish"},
@@ -42,7 +43,15 @@ const std::vector<Press> presses{
     {"BonusAnnouncement/Panel/Ok"},
     {"Challenges/Close"},
     {"TutorShop/Tab_hero"},
+    {"CharUpgradeTutor/Slot_iventory_1/Open/Button_money"},
+    {"CharUpgradeTutor/Slot_iventory_2/Open/Button_money"},
+    {"Perk_popup/Button_free"},
     {"TutorHelper/Tab_play"},
+    {"Close_shop"},
+    {"RewardBox/Window/Button_cancel"},
+    {"TutorBuyDamage/Update_damage/UP_Button"},
+    {"Close_not_money"},
+    {"Leave_upgrades"},
     {"Free/CLAIM_Button"},
     {"CLAIM_NO_AD_Button"},
     {"RESTART_Button"},
@@ -50,7 +59,9 @@ const std::vector<Press> presses{
     {"LoseWindow/Panel/Answers/Quit"},
 };
 
-void pressSomething(Driver& driver) {
+void pressSomething(Driver& driver, Purse purse) {
+    if (purse == Purse::Open && buyDamage(driver))
+        return;
     for (const Press& press : presses)
         if ((!press.wanted || press.wanted()) && driver.tryTap(press.path))
             return;
@@ -64,12 +75,12 @@ std::string pressableWidgets() {
     return paths;
 }
 
-void pressUntil(Driver& driver, const char* goal, const std::function<bool()>& reached) {
+void pressUntil(Driver& driver, const char* goal, const std::function<bool()>& reached, Purse purse = Purse::Shut) {
     const double end = driver.seconds() + patienceSeconds;
     while (!reached()) {
         if (driver.seconds() > end)
             throw Refusal{"found no way to {} in \"{}\"; pressable:{}", goal, activeScene().name, pressableWidgets()};
-        pressSomething(driver);
+        pressSomething(driver, purse);
         driver.run(reactionSeconds);
     }
 }
@@ -110,12 +121,14 @@ void pressOnToLobby(Driver& driver) {
     pressUntil(driver, "the lobby", levelWaitsForFire);
 }
 
-void pressOnToNextLevel(Driver& driver) {
+void pressOnToNextLevel(Driver& driver, Purse purse) {
     const std::vector<Object*> roots = rootObjects();
     if (roots.empty() || levelWaitsForFire())
         throw Refusal{"no result window shows"};
-    pressUntil(driver, "the next scene", [scenery = Ref{roots.front()}] { return !scenery; });
+    pressUntil(driver, "the next scene", [scenery = Ref{roots.front()}] { return !scenery; }, purse);
     pressOnToLobby(driver);
+    if (purse == Purse::Open && levelUpSkin(driver))
+        pressOnToLobby(driver);
 }
 
 void playCampaign(Driver& driver, int level, const std::function<void(const LevelReport&)>& onWon) {
@@ -127,7 +140,7 @@ void playCampaign(Driver& driver, int level, const std::function<void(const Leve
                 throw Refusal{"level {} was not won in {} tries", report.level, mostTries};
             if (tryLevel(driver, report) == Outcome::Timeout)
                 throw Refusal{"level {} came to no end", report.level};
-            pressOnToNextLevel(driver);
+            pressOnToNextLevel(driver, Purse::Open);
         }
         onWon(report);
     }

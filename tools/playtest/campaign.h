@@ -7,8 +7,10 @@ namespace dustmark {
 
 /// Presses through consent, tutorials and offers until the level waits for the fire button.
 void pressOnToLobby(Driver& driver);
+/// Whether what has been earned is spent on the way.
+enum class Purse { Shut, Open };
 /// From a result window: takes the plain reward, or restarts after a loss, and presses on to the next lobby.
-void pressOnToNextLevel(Driver& driver);
+void pressOnToNextLevel(Driver& driver, Purse purse = Purse::Shut);
 
 /// The figures are sums over the tries.
 struct LevelReport {
@@ -19,7 +21,7 @@ struct LevelReport {
     int shots = 0;
 };
 
-/// Lets the bots play until the saved level is `level`.
+/// Lets the bots play until the saved level is `level`, spending what they earn.
 void playCampaign(Driver& driver, int level, const std::function<void(const LevelReport&)>& onWon);
 
 } // namespace dustmark

@@ -5,6 +5,7 @@
 #include "content/lobby/developer/developer_windows.h"
 #include "content/lobby/footer/footer.h"
 #include "content/lobby/offers/offers.h"
+#include "content/lobby/shop/shop_windows.h"
 #include "content/lobby/store/store.h"
 #include "engine/storage/fields.h"
 #include "engine/storage/json.h"
@@ -40,6 +41,8 @@ Template windowOf(std::string name, void (*build)(Object&)) {
 void addWindowRegistry(Object& canvas) {
     using enum PrefabWindowsUiConteyner::PrefabTypeEnym;
     canvas.add<PrefabWindowsUiConteyner>().Prefabs = {
+        {SHOP, {"HeroShop", lobby::buildHeroShop}},
+        {FILLBOX, {"RewardBox", lobby::buildRewardBox}},
         {FOOTER_BTN, windowOf("Footer", lobby::buildFooter)},
         {INAPP_SHOP, windowOf("InAppShop", lobby::buildInAppShop)},
         {INAPP_CLAIM_WINDOWS, windowOf("PackClaim", lobby::buildClaimWindow)},
@@ -66,7 +69,9 @@ Object& addLevelCanvas(Object& scene, GameController& controller) {
     lobby::addLoot(root, scene, controller);
     lobby::addFireButton(canvas, controller.gameType);
     lobby::addLobbyOverlay(canvas, scene, controller);
+    lobby::addUpgradeButtons(canvas);
     lobby::addVictoryWindow(canvas, controller.gameType);
+    lobby::addUpgradeWindow(canvas, scene);
     lobby::addDefeatWindows(canvas);
     lobby::addCounters(canvas);
     lobby::addNoAdsPanel(canvas);
@@ -79,6 +84,7 @@ Object& addLevelCanvas(Object& scene, GameController& controller) {
 void registerLobbyTemplates() {
     lobby::registerSmallWindows();
     lobby::registerEnemyArrow();
+    lobby::registerEarlierShopScene();
     lobby::registerLootCards();
     kit::registerFlyingIcons();
     registerTemplate("prebaf/BiomSetting/BiomSetting",

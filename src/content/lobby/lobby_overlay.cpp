@@ -3,7 +3,9 @@
 #include "content/lobby/canvas_parts.h"
 #include "content/lobby/offers/offers.h"
 #include "content/lobby/store/store.h"
+#include "game/core/entities_locator.h"
 #include "game/ui/behaviours/entrances.h"
+#include "game/ui/footer/footer_btn_controller.h"
 #include "game/ui/offers/chalange_windows_ui.h"
 #include "game/ui/preset_tweens.h"
 #include "game/ui/victory_ui.h"
@@ -51,15 +53,22 @@ ui::Button& sideButton(Object& parent, std::string name, std::string_view icon, 
     return made;
 }
 
+void selectShopTab(MainUI&) {
+    if (const Ref<FooterBtnController> footer = EntitiesLocator::Instance().footerController)
+        footer->select(FooterBtnController::TypeBtnEnum::shop);
+}
+
 void addLeftButtons(MainUI& canvas) {
     Object& root = canvas.object();
     constexpr float top = -590;
-    Object& shop = sideButton(node(root, "Buttons"), "Button_shop", "icons/shop", "SHOP", Tone::Wood,
+    Object& shop = sideButton(node(root, "Buttons"), "Button_shop", "icons/hero", "SHOP", Tone::Wood,
                               at(anchor::topLeft, sideColumn, top))
+                       .onPress(canvas, &MainUI::openShop)
+                       .onPress(canvas, selectShopTab)
                        .object();
-    motion::play(image(shop, "Mask_flash", "skin/ring", sized(150)).object(), motion::shine());
+    motion::play(image(shop, "Mask_flash", "skin/ring", sized(150)).object(), motion::shine()).moveToFirstSibling();
     badge(shop, "Attention_shop");
-    canvas.ShopButton = hidden(shop);
+    canvas.ShopButton = shop;
 
     hidden(sideButton(root, "Button_arcade", "icons/town", "TOWN", Tone::Wood,
                       at(anchor::topLeft, sideColumn, top - sideSpacing))

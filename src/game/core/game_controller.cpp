@@ -73,7 +73,7 @@ void GameController::onStart() {
     _enemiesVisibilityManager->Init(_allEnemy);
     startLootSystems();
     CheckClosedGameBefore();
-    _canShowTutorForNewShop = false;
+    TryShowTutorNewShop();
     startRoutine(TryShowNoAdsBuy());
 }
 

@@ -11,6 +11,7 @@
 #include "game/services/purchaser.h"
 #include "game/ui/back_pack_ui.h"
 #include "game/ui/main_ui.h"
+#include "game/ui/upgrades/update_ui.h"
 
 namespace dustmark {
 namespace {
@@ -169,21 +170,26 @@ void GameController::setBandleRevart() {
     MainUI->FillAdsComplited();
 }
 
-void GameController::setHealOrDamageAdsComplite() {}
+void GameController::setHealOrDamageAdsComplite() {
+    MainUI->updateWindows->get<UpdateUI>().AdsHealOrDamgeComplited();
+}
 
 void GameController::setReloadAdsComplite() {
     setSkillUpdate("reload", 0);
     saveGame();
+    MainUI->updateWindows->get<UpdateUI>().AdsReloadComplited();
 }
 
 void GameController::setAimAdsComplite() {
     setSkillUpdate("aim", 0);
     saveGame();
+    MainUI->updateWindows->get<UpdateUI>().AdsAimComplited();
 }
 
 void GameController::setBulletComplite() {
     BulletRifl = std::clamp(BulletRifl + 1, fewestBullets, StaticSetting::MaxBulletLevel);
     saveGame();
+    MainUI->bulletAdsComplite();
 }
 
 // ---- The store

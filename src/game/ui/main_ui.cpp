@@ -15,6 +15,7 @@
 #include "game/ui/offers/offer_names.h"
 #include "game/ui/offers/popup_chalange_ui.h"
 #include "game/ui/prefab_windows_ui_conteyner.h"
+#include "game/ui/shop/new_shop_controllet.h"
 
 namespace dustmark {
 namespace {
@@ -36,6 +37,8 @@ void MainUI::onCreate() {
         mainAim->object().setActive(true);
     showOrHideGold();
     CheckShopAttendens();
+    // It comes with the footer's page for the same shop.
+    ShopButton->setActive(!isCurveLevel() && _gc->CurrLevel >= StaticSetting::ShowBtnShop);
     if (!isCurveLevel()) {
         Object& town = object().child("Button_arcade");
         town.get<ui::Button>().pressed.clear();
@@ -161,6 +164,16 @@ void MainUI::showStartWindows() {
 }
 
 // ---- The shops and the challenges
+
+void MainUI::openShop() {
+    if (!_shop) {
+        using Windows = PrefabWindowsUiConteyner;
+        _shop =
+            instantiate(EntitiesLocator::Instance().prefabWindowsUiConteyner->GetPrefab(Windows::PrefabTypeEnym::SHOP));
+        _shop->setActive(false);
+    }
+    _shop->get<NewShopControllet>().OpenShop();
+}
 
 bool MainUI::ShopIsActive() const {
     return _shop && _shop->active();

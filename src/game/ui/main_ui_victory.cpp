@@ -9,8 +9,10 @@
 #include "game/core/static_setting.h"
 #include "game/services/max_ads.h"
 #include "game/ui/back_pack_ui.h"
+#include "game/ui/child_widgets.h"
 #include "game/ui/preset_tweens.h"
 #include "game/ui/ui_resource_particles_fx.h"
+#include "game/ui/upgrades/update_ui.h"
 #include "game/ui/victory_ui.h"
 
 namespace dustmark {
@@ -21,10 +23,6 @@ using EffectType = UIResourceParticlesFx::EffectType;
 constexpr int mostIcons = 10, headShotIcons = 4;
 constexpr float waitAfterLanding = 0.4f;
 constexpr float factorButtonPollPeriod = 3;
-
-std::string& textAt(const Object& window, std::string_view path) {
-    return window.child(path).get<ui::Text>().text;
-}
 
 std::string gain(int amount) {
     return fmt::format("+{}", amount);
@@ -258,7 +256,7 @@ Routine MainUI::flyAndCreditRewards() {
     co_await seconds(waitAfterLanding);
 
     creditRewards();
-    if (updateWindows && BiomSetting::Instanse->NeedToShotUpgradeWindows(wonLevel()))
+    if (BiomSetting::Instanse->NeedToShotUpgradeWindows(wonLevel()))
         openUpdateWindows();
     else
         _gc->winBtn();
@@ -283,7 +281,16 @@ void MainUI::openUpdateWindows() {
 }
 
 void MainUI::closeUpdateWindows() {
+    updateWindows->get<UpdateUI>().eventClose();
     _gc->winBtn();
+}
+
+void MainUI::showAdsBullet() {
+    updateWindows->get<UpdateUI>().showAdsBullet();
+}
+
+void MainUI::bulletAdsComplite() {
+    updateWindows->get<UpdateUI>().setBulletComplited();
 }
 
 } // namespace dustmark

@@ -3,10 +3,12 @@
 #include "engine/animation/animator.h"
 #include "engine/base/text.h"
 #include "engine/ui/graphic.h"
+#include "game/core/entities_locator.h"
 #include "game/core/game_controller.h"
 #include "game/core/static_setting.h"
 #include "game/ui/back_pack_ui.h"
 #include "game/ui/main_ui.h"
+#include "game/ui/prefab_windows_ui_conteyner.h"
 
 namespace dustmark {
 namespace {
@@ -72,7 +74,8 @@ void VictoryUI::FilledAnimEnd() {
 }
 
 void VictoryUI::ExplosivAnimEnd() {
-    GameController::gameController->MainUI->UnblockButtonFilledConteyner();
+    using Windows = PrefabWindowsUiConteyner;
+    instantiate(EntitiesLocator::Instance().prefabWindowsUiConteyner->GetPrefab(Windows::PrefabTypeEnym::FILLBOX));
     stopRoutines();
     showPercent(0);
 }

@@ -117,6 +117,8 @@ void stockWardrobe(MeshConteiner& container) {
     for (int number = 0; number < looks::targetCount; ++number)
         container.texureSkins.push_back(leaderTexture(looks::target(number)));
     container.bossSkinn = leaderTexture(looks::boss());
+    for (const int colour : {1, 2, 3, 4})
+        container.BackgroundImageForRiffle.push_back(fmt::format("portraits/Back_icon_{}", colour));
 }
 
 void registerWardrobe() {

@@ -137,8 +137,8 @@ void buildLeagueTable(Object& window) {
     auto& table = window.add<LeaderBoard>();
     table.rowTemplate = Template{"Row", buildRow};
     table.avatars = avatarPictures();
-    for (const char* colour : {"blue", "yellow", "pink"})
-        table.avatarsBack.push_back(loadPicture(fmt::format("portraits/back_{}", colour)));
+    for (const int colour : {1, 2, 3})
+        table.avatarsBack.push_back(loadPicture(fmt::format("portraits/Back_icon_{}", colour)));
     std::ranges::transform(leagueChests(), table.settings.begin(),
                            [](const TexturePtr& chest) { return LeaderBoard::Settings{chest}; });
 

@@ -106,8 +106,9 @@ void FooterBtnController::OpenLeages() {
 }
 
 void FooterBtnController::CloseAll() {
-    if (_shop)
-        _shop->setActive(false);
+    // The open shop may also be the one that the lobby's button made.
+    if (NewShopControllet::Instance)
+        NewShopControllet::Instance->CloseShop();
     discard(_shopInapp);
     discard(_chalangeWindows);
     lobby().CloseLeaderBoard();

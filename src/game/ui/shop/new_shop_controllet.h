@@ -1,13 +1,10 @@
 #pragma once
 
-#include "engine/base/color.h"
-#include "engine/scene/object.h"
+#include "game/ui/shop/shop_common.h"
 
 namespace dustmark {
 
 class Animator;
-class ClipPlayer;
-class MeshRenderer;
 class NewShopControllet;
 class PageFaceShop;
 class PageHeroSkinShop;
@@ -15,7 +12,6 @@ class PageRiffleShop;
 class PopapHeroTwistLobby;
 class UIResourceParticlesFx;
 namespace ui {
-class Button;
 class Group;
 } // namespace ui
 
@@ -52,8 +48,8 @@ public:
 
     std::vector<PageBtnData> _allBtnPage;
     Ref<PopapHeroTwistLobby> _twistHeroArea;
-    Ref<Object> HatConteyner, RiffleConteyner;
-    Ref<MeshRenderer> ClothMesh;
+    Ref<ui::Group> _canvasGroup;
+    PreviewHero model;
     Ref<Animator> HeroAnim;
     Ref<PageHeroSkinShop> PageHero;
     Ref<PageRiffleShop> PageRiffle;
@@ -74,7 +70,7 @@ public:
 
 private:
     void onCreate() override { Instance = this; }
-    void onEnable() override;
+    void onEnable() override { RefrashBaseData(); }
 };
 
 } // namespace dustmark

@@ -23,8 +23,8 @@ public:
     /// The copy was pressed and has done the button's authored actions. The overlay then hides itself.
     Event<> OnClickBtnEvent;
 
-    void OverrideButtonToPress(ui::Button& btn) { buttonToPress = btn; }
-    void OverrideObjToHighlight(ui::Rect& obj) { objToClone = obj; }
+    void OverrideButtonToPress(Ref<ui::Button> btn) { buttonToPress = btn; }
+    void OverrideObjToHighlight(Ref<ui::Rect> obj) { objToClone = obj; }
 
 private:
     void onStart() override;
