@@ -125,7 +125,8 @@ void pressOnToNextLevel(Driver& driver, Purse purse) {
     const std::vector<Object*> roots = rootObjects();
     if (roots.empty() || levelWaitsForFire())
         throw Refusal{"no result window shows"};
-    pressUntil(driver, "the next scene", [scenery = Ref{roots.front()}] { return !scenery; }, purse);
+    pressUntil(
+        driver, "the next scene", [scenery = Ref{roots.front()}] { return !scenery; }, purse);
     pressOnToLobby(driver);
     if (purse == Purse::Open && levelUpSkin(driver))
         pressOnToLobby(driver);

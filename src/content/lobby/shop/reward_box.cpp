@@ -25,7 +25,7 @@ void addShowcase(FillBoxWindowsNew& box, Object& card) {
     Object& swivel = stage.preview.stage.addChild("Swivel", {0, 1, 0});
     sway(swivel, -90, 30);
     Object& mount = swivel.addChild("Mount", {}, euler(-20, 0, 0));
-    mount.setLocalScale(1.7f);
+    mount.setLocalScale(1.95f);
     box._riffleForCamera = mount.addChild("Riffle", {0, -0.05f, -0.3f});
 }
 
@@ -116,8 +116,8 @@ void buildRewardBox(Object& root) {
     auto& box = root.add<FillBoxWindowsNew>();
     Object& window = canvas(root, "Window", sorting::modal);
     box._canvasGroop = window.add<ui::Group>();
-    dim(window, 1);
-    rays(window, "Rays", at(0, 240).sized(2200), ink::gold.withAlpha(0.5f));
+    dim(window).color = rgb(0x1C4A4E);
+    rays(window, "Rays", at(0, 240).sized(2200), ink::cream.withAlpha(0.35f));
 
     Object& card = panel(window, "Card", Surface::Framed, at(0, 140).sized(920, 1210));
     addShowcase(box, card);

@@ -36,7 +36,7 @@ MeshPtr platformMesh() {
 } // namespace
 
 HeroStage addHeroStage(Object& parent, Object& stageParent, Placement place, int layer) {
-    const Preview picture = preview(parent, "Model", stageParent, {0, 1, 0}, 2.3f, place);
+    const Preview picture = preview(parent, "Model", stageParent, {0, 0.96f, 0}, 2.36f, place);
     Object& turntable = picture.stage.addChild("Turntable");
     turntable.addChild("Platform").add<MeshRenderer>(platformMesh());
     const HeroFigure hero = addHero(turntable.addChild("Hero_model"));

@@ -35,7 +35,7 @@ void makeTitle(ui::Text& title, float height) {
 }
 
 void addLevelUp(Object& offer) {
-    Object& star = node(offer, "Level_UP", at(anchor::left, 96, 0).sized(210));
+    Object& star = node(offer, "Level_UP", at(anchor::left, 96, 0).sized(176));
     star.setLocalScale(0);
     image(star, "Star", "icons/star", filling());
     readout(star, "LVEL_Text", "", TextStyle::Small, at(0, -8).sized(110, 96));
