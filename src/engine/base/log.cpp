@@ -1,5 +1,7 @@
 #include "engine/base/log.h"
 
+#include "engine/base/log_watch.h"
+
 #include <cstdio>
 
 namespace dustmark::log {
@@ -17,6 +19,17 @@ void write(Level level, const std::string& line) {
         currentSink(level, line);
     else
         writeToStandardError(level, line);
+    written()(level, line);
+}
+
+Event<Level, const std::string&>& written() {
+    static Event<Level, const std::string&> event;
+    return event;
+}
+
+const char* nameOf(Level level) {
+    static constexpr const char* names[] = {"Log", "Warning", "Error", "Exception"};
+    return names[static_cast<int>(level)];
 }
 
 void setSink(Sink sink) {

@@ -1,0 +1,100 @@
+#include "engine/base/log.h"
+#include "game/arcade/arcade_game_controller.h"
+#include "game/arcade/ui/arcade_main_ui.h"
+
+namespace dustmark {
+namespace {
+
+using enum ResursTypeEnum;
+
+/// A stream of flying parts must not write the file once for each.
+constexpr int gainsPerSave = 11;
+
+auto& entryOf(auto& stock, ResursTypeEnum type) {
+    const auto entry = std::ranges::find(stock, type, &ResursData::ResursType);
+    if (entry == stock.end())
+        fail("the stock holds no {}", nameOf(type));
+    return *entry;
+}
+
+} // namespace
+
+void ArcadeGameController::fillStock() {
+    _allResurs = {{SaveData.Wood, wood},           {SaveData.Rock, rock},
+                  {SaveData.WoodBoard, woodBoard}, {SaveData.ArcadeMoney, arcadeMoney},
+                  {SaveData.MoneyCoin, MoneyCoin}, {SaveMainGame.money, mainMoney}};
+}
+
+ResursData& ArcadeGameController::stockOf(ResursTypeEnum type) {
+    return entryOf(_allResurs, type);
+}
+
+int ArcadeGameController::GetResurse(ResursTypeEnum type) const {
+    return entryOf(_allResurs, type).GetValue();
+}
+
+void ArcadeGameController::SetResurse(ResursTypeEnum type, int val, bool needUpdateUi) {
+    stockOf(type).AddValue(val);
+    if (type != arcadeMoney && type != mainMoney && !std::exchange(SaveData.NewResursPicked, true))
+        _setResursForSave = gainsPerSave;
+    if (needUpdateUi)
+        ArcadeMainUi::Instanse->SetResursCountUi(true);
+    if (++_setResursForSave >= gainsPerSave)
+        saveStock(type);
+}
+
+void ArcadeGameController::SpendResurse(ResursTypeEnum type, int val, bool needShowMoneyUi, bool saveNeed) {
+    stockOf(type).SpendValue(val);
+    ArcadeMainUi::Instanse->SetResursCountUi(needShowMoneyUi);
+    if (saveNeed)
+        saveStock(type);
+}
+
+void ArcadeGameController::saveStock(ResursTypeEnum changed) {
+    _setResursForSave = 0;
+    Save();
+    if (changed == mainMoney)
+        SaveMain();
+}
+
+bool ArcadeGameController::payInstalment(ResursTypeEnum type, int& need) {
+    const int amount = instalment(type, GetResurse(type), need);
+    if (amount == 0)
+        return false;
+    SpendResurse(type, amount, true, false);
+    need -= amount;
+    return true;
+}
+
+int ArcadeGameController::CurrBackPackCapacity() const {
+    return GetResurse(wood) + GetResurse(rock) + GetResurse(woodBoard);
+}
+
+bool ArcadeGameController::ResursIsEmpty() const {
+    return !CanShowSellWindows() && GetResurse(MoneyCoin) == 0;
+}
+
+bool ArcadeGameController::CanShowSellWindows() const {
+    return CurrBackPackCapacity() + GetResurse(arcadeMoney) > 0;
+}
+
+bool ArcadeGameController::HaveOnlyArcadeMoneyResurs() const {
+    return GetResurse(arcadeMoney) > 0 && CurrBackPackCapacity() == 0;
+}
+
+const ResursData* ArcadeGameController::GetOnlyOneResurs() const {
+    const auto held = [](const ResursData& entry) { return entry.ResursType != mainMoney && entry.Count > 0; };
+    return std::ranges::count_if(_allResurs, held) == 1 ? &*std::ranges::find_if(_allResurs, held) : nullptr;
+}
+
+bool ArcadeGameController::hasBankedWins() const {
+    return !SaveData.SaveResursToWin.empty() && SaveData.SaveResursToWin.front().Val > 0;
+}
+
+void ArcadeGameController::takeBankedWins() {
+    for (ResursDataSave& banked : SaveData.SaveResursToWin)
+        stockOf(banked.Type).AddValue(std::exchange(banked.Val, 0));
+    SaveData.CountWinLevelmain = 0;
+}
+
+} // namespace dustmark
