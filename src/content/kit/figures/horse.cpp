@@ -111,7 +111,7 @@ void leg(Model& m, int upper, const Markings& coat) {
     m.lathe(withY(knee, 0), {{0.1f, 0}, {0.08f, 0.085f}}, palette::coal, 6);
 }
 
-MeshPtr horseMesh(Coat coat) {
+MeshPtr modelHorse(Coat coat) {
     const Markings& colors = markings[static_cast<int>(coat)];
     Model m;
     m.pen.variation = 0.015f;
@@ -142,12 +142,16 @@ void pitch(Clip& clip, int joint, const std::function<float(float)>& degreesAt) 
 
 } // namespace
 
-Object& addHorse(Object& root, Coat coat) {
+MeshPtr horseMesh(Coat coat) {
     static std::array<MeshPtr, std::size(markings)> meshes;
     MeshPtr& mesh = meshes[static_cast<int>(coat)];
     if (!mesh)
-        mesh = horseMesh(coat);
-    auto& body = root.addChild("Hide").add<MeshRenderer>(mesh);
+        mesh = modelHorse(coat);
+    return mesh;
+}
+
+Object& addHorse(Object& root, Coat coat) {
+    auto& body = root.addChild("Hide").add<MeshRenderer>(horseMesh(coat));
     addJoints(body, root, joints);
     return body.joints[Trunk]->addChild("Saddle", {0, -0.35f, -0.02f});
 }

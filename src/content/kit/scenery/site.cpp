@@ -8,8 +8,8 @@ namespace {
 const std::vector<PieceKind>& allKinds() {
     static const std::vector<PieceKind> kinds = [] {
         std::vector<PieceKind> joined;
-        for (const auto list : {townPieces(), ranchPieces(), minePieces(), fortPieces(), missionPieces(), propPieces(),
-                                vehiclePieces(), naturePieces(), groundPieces()})
+        for (const auto list : {townPieces(), streetPieces(), ranchPieces(), minePieces(), fortPieces(),
+                                missionPieces(), propPieces(), vehiclePieces(), naturePieces(), groundPieces()})
             joined.insert(joined.end(), list.begin(), list.end());
         return joined;
     }();

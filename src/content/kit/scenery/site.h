@@ -54,6 +54,7 @@ struct PieceKind {
 
 // One list for each file of pieces.
 std::span<const PieceKind> townPieces();
+std::span<const PieceKind> streetPieces();
 std::span<const PieceKind> ranchPieces();
 std::span<const PieceKind> minePieces();
 std::span<const PieceKind> fortPieces();

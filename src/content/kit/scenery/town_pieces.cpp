@@ -165,6 +165,50 @@ void church(Site& site, Model& m) {
     site.spot("belfry", {0, belfry + 0.1f, -0.5f});
 }
 
+/// Its hands stand at a few minutes to noon.
+void clockTower(Site& site, Model& m, Color paint) {
+    constexpr float side = 2.6f, height = 3.2f;
+    walls(site, {side, height, side}, Siding::Boards, cream, paint);
+    m.taperedBox({0, height, 0}, Vec2{side + 0.7f}, Vec2{0.1f}, 1.9f, teal);
+    const auto dial = m.at({0, height - 1.15f, -side / 2});
+    m.extrude({}, circleOutline(0.98f, 12), 0.16f, darkWood);
+    m.extrude({}, circleOutline(0.84f, 12), 0.22f, bone);
+    for (int hour = 0; hour < 12; ++hour) {
+        const auto turned = m.at({}, {0, 0, hour * 30});
+        panel(m, {0, 0.71f, -0.125f}, {0.06f, 0.15f}, coal);
+    }
+    for (const auto& [angle, reach] : {std::pair{2.f, 0.45f}, std::pair{28.f, 0.64f}}) {
+        const auto hand = m.at({}, {0, 0, angle});
+        panel(m, {0, reach / 2, -0.14f}, {0.09f, reach}, coal);
+    }
+}
+
+/// Brick, with a balcony on columns and a clock tower.
+void courthouse(Site& site, Model& m) {
+    const Vec3 size = site.size({10, 6.2f, 7});
+    const Color paint = site.color(plum);
+    constexpr float porticoWidth = 6.4f;
+    walls(site, size, Siding::Bricks, paint, cream);
+    m.block({0, size.y - 0.1f, 0}, {size.x + 0.6f, 0.35f, size.z + 0.6f}, cream);
+    m.taperedBox({0, size.y + 0.25f, 0}, {size.x + 0.3f, size.z + 0.3f}, {size.x - 4, 1}, 1.5f, darkStone);
+    const auto front = m.at({0, 0, -size.z / 2});
+    m.extrude({0, 0, 0}, archOutline({2.3f, 3.05f}), 0.16f, cream);
+    m.extrude({0, 0, 0}, archOutline({1.8f, 2.8f}), 0.22f, darkWood);
+    m.mirrored([&] {
+        for (const float x : {2.1f, size.x / 2 - 1})
+            for (const float y : {1.8f, storeyHeight + 1.4f})
+                window(site, {x, y}, cream, {0.8f, 1.4f});
+        for (const float x : {1.4f, porticoWidth / 2 - 0.25f})
+            m.lathe({x, 0, 0.25f - porchDepth}, {{0.3f, 0}, {0.2f, 0.45f}, {0.16f, 2.9f}, {0.28f, 3.25f}}, cream);
+    });
+    deck(site, {0, boardwalkHeight, -porchDepth / 2}, {porticoWidth, porchDepth}, stone);
+    site.spot("porch", {0, boardwalkHeight, -1.2f});
+    balcony(site, {{porticoWidth, 0, 0}, paint, cream, {}});
+    signboard(m, {0, size.y - 0.65f, -0.1f}, {3, 0.8f}, site.sign("COURT"), cream, darkLeather);
+    const auto tower = m.at({0, size.y + 0.25f, 1.2f});
+    clockTower(site, m, paint);
+}
+
 void waterTower(Site& site, Model& m) {
     const float height = site.size({0, 5.5f, 0}).y;
     trestleLegs(m, 1.9f, 1.5f, height, 2, darkWood);
@@ -249,6 +293,7 @@ constexpr PieceKind kinds[] = {
          storefront(site, {{7.5f, 4.4f, 6.5f}, rgb(0xB5553C), cream, "BANK", Crest::Peaked, Siding::Bricks});
      }},
     {"church", church},
+    {"courthouse", courthouse},
     {"waterTower", waterTower},
     {"windmill", windmill},
     {"shed", shed},
