@@ -7,6 +7,7 @@
 #include "content/topdown/fighters.h"
 #include "content/topdown/stage.h"
 #include "engine/scene/scene.h"
+#include "game/arcade/sound_controller_arcade.h"
 #include "game/core/static_setting.h"
 #include "game/shooter/audio_manager.h"
 #include "game/shooter/camera_follow_shooter.h"
@@ -89,6 +90,7 @@ void buildScene(Object& sceneTop, const kit::Climate& climate) {
     topdown::addServices(sceneTop);
     kit::soundBack(sceneTop, kit::Music::TopDown);
     sceneTop.addChild("AudioManager").add<AudioManager>().soundsList = topdown::soundEntries();
+    sceneTop.addChild("Footsteps").add<SoundControllerArcade>();
     addHero(sceneTop, entry.child("StartPoint"));
     addCameraRig(sceneTop, climate);
     addEmitters(sceneTop);

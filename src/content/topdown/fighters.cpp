@@ -28,7 +28,7 @@ MeshPtr ringMesh() {
         m.ring({}, 0.88f, 0.76f, 0.02f, kit::ink::red, 24);
         for (const float yaw : {0.f, 90.f, 180.f, 270.f}) {
             const auto turned = m.at({0, 0.02f, 0}, {0, yaw, 0});
-            m.sheet({{-0.2f, 0, 1.08f}, {0.2f, 0, 1.08f}, {0, 0, 0.62f}}, kit::ink::cream);
+            m.sheet({{-0.2f, 0, 1.08f}, {0.2f, 0, 1.08f}, {0, 0, 0.62f}}, rgb(0xA8180E));
         }
     });
 }

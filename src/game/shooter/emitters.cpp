@@ -4,9 +4,9 @@
 #include "engine/base/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/scene.h"
+#include "game/arcade/hero_controller_arcade.h"
 #include "game/shooter/audio_manager.h"
 #include "game/topdown/coin_manager.h"
-#include "game/topdown/tags.h"
 
 namespace dustmark {
 
@@ -34,7 +34,7 @@ Routine EmitParticleSystem::CollectAll() {
     system.collisionPlane = {};
     system.gravity = 0;
     while (system.particleCount() > 0) {
-        const Vec3 goal = findTagged(tags::Hero).at(0)->position() + axis::up;
+        const Vec3 goal = HeroControllerArcade::instance->object().position() + axis::up;
         std::vector<Particle> coins = system.particles();
         for (Particle& coin : coins) {
             coin.position = moveTowards(coin.position, goal, moveSpeed * time().delta);

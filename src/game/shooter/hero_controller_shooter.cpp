@@ -4,6 +4,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
+#include "game/arcade/sound_controller_arcade.h"
 #include "game/shooter/audio_manager.h"
 #include "game/shooter/bullets.h"
 #include "game/shooter/camera_follow_shooter.h"
@@ -77,6 +78,9 @@ void HeroControllerShooter::onUpdate() {
 }
 
 Routine HeroControllerShooter::footstep() {
+    if (SoundControllerArcade::Sound && LevelManager::Instance->saveMainGame.musucEnable)
+        SoundControllerArcade::Sound->playSound(
+            fmt::format("sound/Arcade_sounds/footstep_grass_run_0{}", rng().range(1, 4)), _soundValueStep);
     co_await seconds(0.4f);
 }
 

@@ -205,6 +205,8 @@ TEST_F(ContractTest, TheOptionsPauseTheGameSilenceItAndAreSaved) {
     };
     EXPECT_GT(coinSound().volume, 0);
     EXPECT_EQ(coinSound().pitch, 1);
+    walk(axis::right, 0.6f);
+    EXPECT_EQ(heard("footstep"), 2);
 
     game.tap("Canvas/Options");
     EXPECT_EQ(time().scale, 0);
@@ -215,6 +217,8 @@ TEST_F(ContractTest, TheOptionsPauseTheGameSilenceItAndAreSaved) {
     EXPECT_EQ(time().scale, 1);
     EXPECT_EQ(coinSound().volume, 0);
     EXPECT_FALSE(getObject("soundBack").get<AudioSource>().isPlaying());
+    walk(-axis::right, 0.6f);
+    EXPECT_EQ(heard("footstep"), 0);
     EXPECT_FALSE(readSave().musucEnable);
     EXPECT_TRUE(readSave().vibroEnable);
 
