@@ -173,6 +173,8 @@ TEST_F(CurveBullet, ALastKillThatTheBulletDoesNotMakeWinsOnce) {
     enterRange(target, R"({"kind": "barrel", "at": [0, 21]}, {"kind": "barrel", "at": [0, 23.6]})");
     launch();
     steerTo({0, 0.6f, 21});
+    game.run(0.4f);
+    EXPECT_LT(distance(Camera::main()->object().position(), {0, 0.6f, 21}), 7) << "the blast has thrown the camera";
     expectOneWin("a chain of barrels");
 
     enterRange(target);

@@ -18,7 +18,7 @@ constexpr int sharpLayer = layers::SlowmoBulletForeground;
 constexpr float wideView = 62;
 /// The rifle is shown larger than life, and so is its bullet.
 constexpr float rifleSize = 1.25f;
-constexpr float calibre = 0.04f;
+constexpr float calibre = 0.045f;
 
 // Seen from a little above, the bullet flies towards the middle of the picture and does not hide it.
 constexpr Vec3 chasePosition{0.f, 0.3f, -1.35f};
@@ -31,11 +31,12 @@ void modelBullet(kit::Model& m) {
     const auto alongZ = m.at({0, 0, -5 * calibre}, {90, 0, 0}, Vec3{calibre});
     const auto gleaming = m.glowing(0.35f);
     m.pen.variation = 0.16f;
-    m.lathe({}, {{0.8f, 0}, {1, 0.3f}, {1, 2.2f}}, gold, 12);
-    m.lathe({}, {{1, 2.2f}, {0.9f, 3.2f}, {0.58f, 4.2f}, {0.12f, 5}}, copper, 12);
+    m.lathe({}, {{0.8f, 0}, {1, 0.3f}, {1, 2.2f}}, copper, 12);
+    m.lathe({}, {{1, 2.2f}, {0.9f, 3.2f}, {0.58f, 4.2f}, {0.12f, 5}}, steel, 12);
     for (const float y : {0.7f, 1.9f})
-        m.cylinder({0, y, 0}, 1.04f, 0.16f, rust, 12);
-    m.cylinder({0, -0.06f, 0}, 0.36f, 0.1f, rust, 8);
+        m.cylinder({0, y, 0}, 1.04f, 0.2f, gold, 12);
+    m.cylinder({0, -0.06f, 0}, 0.8f, 0.1f, coal, 12);
+    m.cylinder({0, -0.1f, 0}, 0.4f, 0.1f, flame, 8);
 }
 
 /// Spinning, with a wake behind it.
@@ -63,7 +64,7 @@ Camera& addCamera(Object& parent, std::string name, LayerMask mask) {
     eye.setActive(false);
     auto& camera = eye.add<Camera>();
     camera.fieldOfView = wideView;
-    camera.nearPlane = 0.05f;
+    camera.nearPlane = 0.2f;
     camera.cullingMask = mask;
     return camera;
 }
@@ -101,8 +102,9 @@ void addGunStand(BulletCinema& cinema) {
 
 /// Black bars that frame the scene, and slide away at the end of the clip.
 void addLetterbox(Object& root, Clip& clip, float leaveFrom) {
-    constexpr float height = 210;
-    Object& canvas = kit::canvas(root, "Letterbox");
+    constexpr float height = 260;
+    constexpr int overTheHud = 1;
+    Object& canvas = kit::canvas(root, "Letterbox", overTheHud);
     for (const auto& [name, edge, outwards] :
          {std::tuple{"Top", kit::anchor::top, 1.f}, std::tuple{"Bottom", kit::anchor::bottom, -1.f}}) {
         const Vec2 away{0, outwards * height / 2};
@@ -123,9 +125,9 @@ Clip launchClip() {
         float share;
         Vec3 eye, focus;
     };
-    constexpr Shot shots[] = {{0, {0.75f, 0.62f, -2.15f}, {0.f, -0.02f, -0.45f}},
-                              {0.12f, {0.8f, 0.5f, -2.2f}, {0.f, 0.f, -0.55f}},
-                              {0.55f, {0.55f, 0.16f, -0.62f}, {0.f, 0.f, -0.1f}},
+    constexpr Shot shots[] = {{0, {0.62f, 0.55f, -2.15f}, {0.f, -0.02f, -0.45f}},
+                              {0.12f, {0.66f, 0.46f, -2.2f}, {0.f, 0.f, -0.55f}},
+                              {0.55f, {0.45f, 0.12f, -0.72f}, {0.f, 0.f, -0.1f}},
                               {1, chasePosition, chaseFocus}};
     std::vector<Keyframe<Vec3>> places;
     std::vector<Keyframe<Quat>> gazes;
@@ -148,6 +150,7 @@ void tuneFlight(SlowmoBulletFlyController& flight) {
     flight.cameraPhysicsLayerMask = layerBit(layers::Default);
     // Long enough, at the usual speed, to watch a blast and for a trap to fall.
     flight._slowTimeStopAfterWaitTime = false;
+    flight.cameraRetreat = 6;
     flight._timeWaitBackWall = 1;
     flight._timeWaitBackLastEnemy = 0.8f;
 }
@@ -159,7 +162,8 @@ void buildCurveBullet(Object& root, LayerMask seen) {
 
     Object& bullet = root.addChild("bullet");
     flight.bullet = bullet;
-    bullet.layer = layers::ForNotBULLET;
+    // Out of the reach of blasts, which would throw it away with the camera.
+    bullet.layer = layers::IgnoreRays;
     bullet.add<Collider>(SphereShape{calibre}).isTrigger = true;
     bullet.add<Body>().kinematic = true;
     bullet.add<BulletCooliderTrigger>();
@@ -191,7 +195,7 @@ void buildKillCam(Object& root, LayerMask seen) {
     addCinemaCameras(scene, *scene.cameraMovingContainer, seen);
 
     Clip clip{.name = "shot"};
-    clip.angles("Orbit", {{0, {14, -20, 0}}, {0.3f, {6, -12, 0}}, {1, {5, 9, 0}}});
+    clip.angles("Orbit", {{0, {10, -14, 0}}, {0.3f, {6, -8, 0}}, {1, {5, 9, 0}}});
     addLetterbox(root, clip, 0.9f);
     animate(scene, std::move(clip));
 }

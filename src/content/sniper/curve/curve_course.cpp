@@ -6,6 +6,7 @@
 #include "content/sniper/hero_rig.h"
 #include "engine/render/camera.h"
 #include "game/combat/camera_controll.h"
+#include "game/combat/human.h"
 #include "game/combat/rendering/runtime_static_batcher.h"
 #include "game/combat/slowmo/bullet_coolider_trigger.h"
 #include "game/combat/slowmo/living_marker.h"
@@ -59,14 +60,20 @@ MeshPtr flagMesh(bool isRed) {
 
 /// It shows through walls, since most bandits of these levels hide behind one.
 void addMarker(Human& bandit) {
-    const MeshPtr diamond = kit::cachedMesh("Bandit marker", [](kit::Model& m) {
-        m.pen.variation = 0.3f;
-        m.lathe({}, {{0, 0}, {0.2f, 0.36f}, {0, 0.5f}}, colors::white, 6);
-    });
     const bool isTarget = bandit.humanBanditType == Human::HumanBanditType::target;
-    const Material paint{.color = isTarget ? gold : rgb(0xFF3B2A), .lit = false, .fogged = false, .onTop = true};
-    Object& marker = bandit.object().addChild("Marker", {0, 2.25f, 0});
-    marker.add<MeshRenderer>(diamond, paint).castsShadow = false;
+    const MeshPtr pin = kit::cachedMesh(isTarget ? "Target marker" : "Bandit marker", [isTarget](kit::Model& m) {
+        m.pen.variation = 0;
+        // Without depth, each layer covers the one before.
+        const auto layer = [&m](float size, Color color) {
+            const auto scaled = m.at({0, 0.3f, 0}, {}, Vec3{size});
+            m.face({{0, -0.3f, 0}, {-0.24f, 0.1f, 0}, {0, 0.28f, 0}, {0.24f, 0.1f, 0}}, color);
+        };
+        layer(1, coal);
+        layer(0.85f, cream);
+        layer(0.64f, isTarget ? rgb(0xFFB400) : rgb(0xF02A1C));
+    });
+    Object& marker = bandit.object().addChild("Marker", {0, 2.2f, 0});
+    marker.add<MeshRenderer>(pin, Material{.lit = false, .fogged = false, .onTop = true}).castsShadow = false;
     marker.add<LivingMarker>();
 }
 
@@ -103,7 +110,7 @@ void addCurveRig(Stage& stage, Entry& entry) {
 void addHint(Stage& stage, Entry& entry) {
     kit::Model m;
     for (const Vec3& point : pointsAlong(readWay(entry), 1.1f))
-        m.ball(point, 0.075f, rgb(0xFFF3B0), 6);
+        m.ball(point, 0.06f, rgb(0xFFFBE8), 8);
     stage.stuff.addChild("helper").add<MeshRenderer>(m.finish(), Material{.lit = false}).castsShadow = false;
 }
 

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "game/combat/human.h"
+#include "engine/scene/component.h"
 
 namespace dustmark {
 
-/// Shows where a bandit hides, for as long as he lives. It hangs below his figure.
+/// Shows where a bandit hides, for as long as he lives, at about one size on the screen. It hangs below his figure.
 class LivingMarker : public Component {
-    void onLateUpdate() override {
-        if (object().findInParents<Human>()->IsDead)
-            object().setActive(false);
-    }
+    void onLateUpdate() override;
 };
 
 } // namespace dustmark

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/tween/tween.h"
 #include "game/combat/camera_controll.h"
 #include "game/combat/hero_controller.h"
 #include "game/core/entities_locator.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr float launchPace = 8.333f;
 constexpr float steepestPitch = 70;
 constexpr float cameraClearance = 0.3f;
+constexpr float retreatSeconds = 0.3f;
 
 } // namespace
 
@@ -144,7 +146,7 @@ void SlowmoBulletFlyController::onUpdate() {
     if (_isEndAnim)
         steer();
     if (isCameraCollisionEnabled)
-        keepCameraOutOfWalls();
+        _cameraBullet->object().setPosition(outOfWalls(bulletCameraStartPos->position()));
 }
 
 void SlowmoBulletFlyController::steer() {
@@ -165,12 +167,11 @@ void SlowmoBulletFlyController::steer() {
     bullet->setAngles({std::clamp(signedDegrees(turned.x), -steepestPitch, steepestPitch), turned.y, 0});
 }
 
-void SlowmoBulletFlyController::keepCameraOutOfWalls() {
-    Object& eye = _cameraBullet->object();
-    const Vec3 usual = bulletCameraStartPos->position();
-    const auto wall = physics::raycast({bullet->position(), -eye.forward()}, distance(bullet->position(), usual),
+Vec3 SlowmoBulletFlyController::outOfWalls(Vec3 place) const {
+    const Vec3 gaze = _cameraBullet->object().forward();
+    const auto wall = physics::raycast({bullet->position(), -gaze}, distance(bullet->position(), place),
                                        cameraPhysicsLayerMask, Triggers::Ignore);
-    eye.setPosition(wall ? wall->point + eye.forward() * cameraClearance : usual);
+    return wall ? wall->point + gaze * cameraClearance : place;
 }
 
 // ---- The end of a shot
@@ -178,11 +179,17 @@ void SlowmoBulletFlyController::keepCameraOutOfWalls() {
 void SlowmoBulletFlyController::StopBullet(bool win) {
     if (!std::exchange(_isStarted, false))
         return;
-    _isEndAnim = false;
+    if (std::exchange(_isEndAnim, false) && cameraRetreat > 0)
+        drawCameraBack();
     _touch = false;
     animator->setEnabled(false);
     _bulletObj->setActive(false);
     startRoutine(endShot(win));
+}
+
+void SlowmoBulletFlyController::drawCameraBack() {
+    Object& eye = _cameraBullet->object();
+    tween::move(eye, outOfWalls(bullet->position() - eye.forward() * cameraRetreat), retreatSeconds).unscaled();
 }
 
 Routine SlowmoBulletFlyController::endShot(bool win) {

@@ -23,6 +23,8 @@ public:
     float timeScale = 0.03686916f;
     /// What the chase camera keeps in front of.
     LayerMask cameraPhysicsLayerMask = 0;
+    /// How far behind a bullet that has stopped the camera draws back, to show what it has done.
+    float cameraRetreat = 0;
     float _animatorSpeed = 10;
     /// Degrees of yaw and pitch for a drag across the whole screen.
     float _rotationSensX = 40, _rotationSensY = 40;
@@ -66,7 +68,9 @@ private:
     void handOverToChaseCamera();
     Routine hideHelperLater();
     void steer();
-    void keepCameraOutOfWalls();
+    /// That place for the chase camera, or a nearer one in front of the wall that would hide the bullet.
+    Vec3 outOfWalls(Vec3 place) const;
+    void drawCameraBack();
     Routine endShot(bool win);
     void setMusicPitch(float pitch) const;
 
