@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/base/text.h"
+#include "game/core/entities_locator.h"
 #include "game/core/fade_load_screen.h"
 #include "game/core/game_controller.h"
 #include "playtest/bot.h"
@@ -88,6 +89,8 @@ void pressUntil(Driver& driver, const char* goal, const std::function<bool()>& r
 bool levelWaitsForFire() {
     const Ref<GameController> level = GameController::gameController;
     if (!level || level->pause || level->CanShowTutorForNewShop() || !level->AnyWindowsIsOpenQueue.empty())
+        return false;
+    if (level->FooterHididng && EntitiesLocator::Instance().footerController)
         return false;
     if (time().inScene < lobbySettlingSeconds || findFirst<FadeLoadScreen>())
         return false;

@@ -4,7 +4,9 @@
 #include "content/lobby/offers/offers.h"
 #include "content/lobby/store/store.h"
 #include "game/core/entities_locator.h"
+#include "game/ui/behaviours/button_aids.h"
 #include "game/ui/behaviours/entrances.h"
+#include "game/ui/behaviours/screen_fitting.h"
 #include "game/ui/footer/footer_btn_controller.h"
 #include "game/ui/offers/chalange_windows_ui.h"
 #include "game/ui/preset_tweens.h"
@@ -28,11 +30,25 @@ void addPortrait(Object& frame, Object& scene, GameController& controller) {
     controller.HatConteiner = addHatRack(addFigure(sitter, looks::target(0)), hats);
 }
 
+/// Holding the poster says what it is for.
+void addPosterHint(Object& window, Object& poster) {
+    const Placement below = at(anchor::left, 250, -250).sized(450, 160);
+    Object& hint = *bubble(window, "Hint", "Take out this outlaw and all his men.", below).object().parent();
+    put(hint.child("Tail"), at(anchor::topLeft, 110, 10)).setLocalAngles({0, 0, 180});
+    auto& holding = window.add<ButtonHoldAndShowInfo>();
+    holding.targetButton = makeButton(poster);
+    holding._info = hidden(hint);
+}
+
 void addContract(Object& canvas, Object& scene, GameController& controller) {
     Object& window = node(canvas, "WANTED_window", across(anchor::top, -330, 300));
+    auto& onTallPhones = window.add<PosAdjustFromScreenRatio>();
+    onTallPhones.enableCase = PosAdjustFromScreenRatio::EnableCase::Less;
+    onTallPhones.keyRatio = 0.5f;
+    onTallPhones.offset = {0, -30};
 
     Object& poster = panel(window, "WANTED", Surface::Parchment, at(anchor::left, 136, 0).sized(216, 276));
-    poster.get<ui::Image>().takesTouches = false;
+    addPosterHint(window, poster);
     poster.setLocalAngles({0, 0, 4});
     label(poster, "Title", "WANTED", TextStyle::Body, at(anchor::top, 0, -46).sized(176, 52)).wraps = false;
     addPortrait(panel(poster, "Frame", Surface::Inset, at(0, -26).sized(176, 176)), scene, controller);
@@ -108,9 +124,19 @@ void addRightButtons(MainUI& canvas, GameController& controller) {
 }
 
 /// `slot` counts from the right.
+Placement counterPlace(int slot) {
+    return at(anchor::topRight, -180 - 316 * static_cast<float>(slot), topRow).sized(270, 80);
+}
+
+/// In the lobby, a press on a counter opens the store.
+void addStoreShortcuts(MainUI& canvas) {
+    Object& shortcuts = node(canvas.object(), "RightButtons");
+    touchArea(shortcuts, "Button_more_money", counterPlace(0)).onPress(canvas, &MainUI::ShowInAppShop);
+    touchArea(shortcuts, "Button_more_gold", counterPlace(1)).onPress(canvas, &MainUI::ShowInAppShop);
+}
+
 Object& addCounter(Object& canvas, std::string name, std::string_view icon, int slot) {
-    const Placement place = at(anchor::topRight, -180 - 316 * static_cast<float>(slot), topRow).sized(270, 80);
-    Object& number = pill(canvas, std::move(name), icon, place).object();
+    Object& number = pill(canvas, std::move(name), icon, counterPlace(slot)).object();
     number.name = "Money_count_Text";
     Object& counter = *number.parent();
     counter.child("Icon").name = "Image_end";
@@ -124,6 +150,7 @@ void addLobbyOverlay(MainUI& canvas, Object& scene, GameController& controller) 
     addContract(root, scene, controller);
     addLeftButtons(canvas);
     addRightButtons(canvas, controller);
+    addStoreShortcuts(canvas);
 
     hidden(button(root, "SkipLevel", "SKIP LEVEL", Tone::Advert, at(anchor::bottomRight, -190, 440).sized(340, 124))
                .onPress(canvas, &MainUI::btnSkipLevelStart)

@@ -99,17 +99,17 @@ void addScrollbar(Console& console, Object& sheet, const Shortcut& setting, floa
     readout(scrollbar.object(), "value", "", TextStyle::Label, at(anchor::left, -90, 0).sized(110, 60));
 }
 
-std::vector<std::string> scenesNamed(std::string_view prefix) {
+std::vector<std::string> scenesNamed(std::initializer_list<std::string_view> prefixes) {
     std::vector<std::string> names;
     for (const SceneInfo& scene : registeredScenes())
-        if (scene.name.starts_with(prefix))
+        if (std::ranges::any_of(prefixes, [&](std::string_view prefix) { return scene.name.starts_with(prefix); }))
             names.push_back(scene.name);
     return names;
 }
 
 void addProgressControls(Console& console, Object& sheet) {
     addSceneList(console, sheet, "DropdownLevel", {}, {"LoadLevel", "LOAD", &Console::loadLevelDropDown});
-    addSceneList(console, sheet, "DropdownSlowLevel", scenesNamed("level_curve_"),
+    addSceneList(console, sheet, "DropdownSlowLevel", scenesNamed({"level_curve_", "earlier_shop_"}),
                  {"LoadScene", "LOAD", &Console::LoadLvlSlowBuller});
     addShortcuts(console, sheet,
                  {{"Win", "WIN", &Console::winDev},
@@ -138,8 +138,7 @@ void addSettingControls(Console& console, Object& sheet) {
     Object& switches = addLine(sheet);
     addSwitch(console, switches, {"offAds", "No ads", &Console::adsOff});
     addSwitch(console, switches, {"offJostik", "No hints", &Console::offJostik});
-    addScrollbar(console, sheet, {"Scrollbar", "Wait after shot", &Console::changeBackTime},
-                 StaticSetting::WaitToBack());
+    addScrollbar(console, sheet, {"Scrollbar", "Shot wait", &Console::changeBackTime}, StaticSetting::WaitToBack());
     addScrollbar(console, sheet, {"sensa", "Aim speed", &Console::changeSensa}, 0.5f);
 }
 

@@ -52,7 +52,7 @@ void addSunburst(Object& parent) {
     scaler.mode = UIAspectRatioScaler::Mode::Height;
     scaler.initialHeight = 1920;
     ui::Image& burst = image(sky, "Rays", "skin/rays", sized(1900));
-    burst.color = ink::gold.withAlpha(0.55f);
+    burst.color = rgb(0xFFB93B);
     burst.object().add<RotationBehaviour>().speed = {0, 0, -14};
 }
 
@@ -75,9 +75,12 @@ void addWantedStrip(Object& wantedWindow) {
 
 void buildBonusProgress(Object& popup) {
     // It hangs by its tail from the strip's last slot.
-    put(popup, at(slotOffset(Strip::slotCount), stripLevel - 52).sized(250, 290)).get<ui::Rect>().setPivot(anchor::top);
+    constexpr float tailOffset = 60;
+    put(popup, at(slotOffset(Strip::slotCount) - tailOffset, stripLevel - 52).sized(250, 290))
+        .get<ui::Rect>()
+        .setPivot(anchor::top);
     Object& balloon = *bubble(popup, "Bubble", "NEXT GUN", filling({0, 0, 0, 28})).object().parent();
-    put(balloon.child("Tail"), at(anchor::top, 0, 10)).setLocalAngles({0, 0, 180});
+    put(balloon.child("Tail"), at(anchor::top, tailOffset, 10)).setLocalAngles({0, 0, 180});
     put(balloon.child("Text"), across(anchor::top, -44, 40, 24)).get<ui::Text>().wraps = false;
 
     auto& progress = popup.add<BonusLevelSmollWindowsPopapUi>();

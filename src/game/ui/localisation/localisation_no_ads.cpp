@@ -78,6 +78,11 @@ std::string LocalisationNoAds::playerLanguage() {
     }
 }
 
+std::string LocalisationNoAds::translate(const std::string& english) {
+    const Row* row = LocalisationConfigNoAds().find(english);
+    return row ? row->in(playerLanguage()) : english;
+}
+
 void LocalisationNoAds::SetLocalization() {
     const std::string culture = services::device().cultureName();
     log::info("currlocalization SYSTEM:{}", culture);

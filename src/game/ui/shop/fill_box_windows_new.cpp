@@ -10,6 +10,7 @@
 #include "game/core/mesh_conteiner.h"
 #include "game/core/static_setting.h"
 #include "game/ui/child_widgets.h"
+#include "game/ui/localisation/localisation_no_ads.h"
 #include "game/ui/main_ui.h"
 
 namespace dustmark {
@@ -101,7 +102,7 @@ void FillBoxWindowsNew::offerSkin(const EquipForQueue& offer) {
     int number = 0;
     for (const PerkData& perk : skin.Perks) {
         const Object& card = _heroPage->child(fmt::format("perks/Fill_perk_{}/bck", ++number));
-        textAt(card, "Text_name") = perk.Name;
+        textAt(card, "Text_name") = LocalisationNoAds::translate(perk.Name);
         textAt(card, "Text_value") = StaticSetting::GetValueAndProcent(perk);
         showPicture(card, "Image", perk.Icon);
     }

@@ -9,6 +9,7 @@
 #include "game/core/static_setting.h"
 #include "game/ui/child_widgets.h"
 #include "game/ui/footer/footer_btn_controller.h"
+#include "game/ui/localisation/localisation_no_ads.h"
 #include "game/ui/main_ui.h"
 #include "game/ui/shop/new_shop_controllet.h"
 #include "game/ui/shop/tween_hp_scale_and_color.h"
@@ -148,7 +149,7 @@ void PageHeroSkinShop::showPerk(int position, const PerkData& perk, bool open) {
 
     const Object& row = _statHero->child(fmt::format("Perk_{}", position + 1));
     ui::Text &name = labelAt(row, "Text_name"), &value = labelAt(row, "Text_value");
-    name.text = perk.Name;
+    name.text = LocalisationNoAds::translate(perk.Name);
     name.color = open ? colors::white : idleValue;
     value.text = StaticSetting::GetValueAndProcent(perk);
     value.color = open ? activeValue : idleValue;
@@ -211,7 +212,7 @@ void PageHeroSkinShop::announcePerk(const PerkData& perk, int position, int heal
     FooterBtnController::slideAway();
     const Object& popup = _perkOpenPopup->child("Perk_popup");
     showPicture(popup, "prk_icon/Icon", perk.Icon);
-    textAt(popup, "Text_perk") = perk.Desctiption;
+    textAt(popup, "Text_perk") = LocalisationNoAds::translate(perk.Desctiption);
     _perkOpenPopup->setActive(true);
     _perkOpenPopup->get<Animator>().playFrom("Perk_popup_in", 0);
     popup.child("Button_free").get<ui::Button>().pressed.listen(*this, [=, this] {

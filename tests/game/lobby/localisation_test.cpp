@@ -1,0 +1,53 @@
+#include "engine/storage/preferences.h"
+#include "game/lobby/lobby_fixture.h"
+#include "game/ui/localisation/localisation_no_ads.h"
+#include "game/ui/localisation/localization_text.h"
+
+#include <set>
+
+namespace dustmark {
+namespace {
+
+using LocalisationTest = ArrivalTest;
+
+TEST_F(LocalisationTest, TheLanguageOfTheConsentScreenIsTheGames) {
+    serviceSettings().language = "ru-ru";
+    arriveAt(11);
+    game.run(1);
+    EXPECT_TRUE(showsText("ПОПРОБОВАТЬ") && showsText("ПЕРЕСТРЕЛКА"));
+}
+
+TEST_F(LocalisationTest, ATextIsLookedUpByTheExactCodeEachTimeItIsShown) {
+    enterLevel(1);
+    Object& hint = getObject("Helper/Text");
+    const std::pair<const char*, const char*> cases[]{{"pt-br", "SEGURE PARA MIRAR"},
+                                                      {"PT-BR", "HOLD TO AIM"},
+                                                      {"de-de", "HALTEN ZUM ZIELEN"},
+                                                      {"ja-jp", "HOLD TO AIM"}};
+    for (const auto& [code, words] : cases) {
+        preferences().setString("system_language", code);
+        hint.setActive(false);
+        hint.setActive(true);
+        EXPECT_EQ(hint.get<ui::Text>().text, words) << code;
+    }
+
+    auto& follower = hint.get<LocalizationText>();
+    follower.localizationSwich("Start thıs contract over?");
+    EXPECT_EQ(hint.get<ui::Text>().text, "Start this contract over?");
+    follower.SetDebugLocal("fr-fr");
+    EXPECT_EQ(hint.get<ui::Text>().text, "Recommencer ce contrat ?");
+    follower.localizationSwich("no such row");
+    EXPECT_EQ(hint.get<ui::Text>().text, "");
+}
+
+TEST_F(LocalisationTest, EveryRowIsUniqueAndComplete) {
+    std::set<std::string> ids;
+    for (const auto& row : LocalisationNoAds::LocalisationConfigNoAds().localisationConfigRow) {
+        EXPECT_TRUE(ids.insert(row.ID).second) << row.ID;
+        for (const char* code : {"en-en", "ru-ru", "de-de", "es-es", "pt-pt", "fr-fr", "pt-br"})
+            EXPECT_NE(row.in(code), "") << row.ID << " in " << code;
+    }
+}
+
+} // namespace
+} // namespace dustmark
