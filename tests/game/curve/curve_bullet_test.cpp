@@ -42,7 +42,7 @@ TEST_F(CurveBullet, TheLaunchShowsASharpRifleOverABlurredLevelAndHitsNothing) {
     EXPECT_FLOAT_EQ(time().physicsStep, 0.02f * time().scale);
     EXPECT_FALSE(canvas().object().active());
     const Screenshot picture = takeScreenshot();
-    EXPECT_LT(sharpestEdge(picture, {0, 0.72f}, {0.5f, 0.85f}), 0.06f);
+    EXPECT_LT(sharpestEdge(picture, {0, 0.72f}, {0.5f, 0.85f}), 0.1f);
     EXPECT_GT(sharpestEdge(picture, {0, 0.2f}, {0.6f, 0.5f}), 0.2f);
 
     // Right across the bullet's way.

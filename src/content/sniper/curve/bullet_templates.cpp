@@ -31,10 +31,9 @@ void modelBullet(kit::Model& m) {
     const auto alongZ = m.at({0, 0, -5 * calibre}, {90, 0, 0}, Vec3{calibre});
     const auto gleaming = m.glowing(0.35f);
     m.pen.variation = 0.16f;
-    m.lathe({}, {{0.8f, 0}, {1, 0.3f}, {1, 2.2f}}, copper, 12);
-    m.lathe({}, {{1, 2.2f}, {0.9f, 3.2f}, {0.58f, 4.2f}, {0.12f, 5}}, steel, 12);
-    for (const float y : {0.7f, 1.9f})
-        m.cylinder({0, y, 0}, 1.04f, 0.2f, gold, 12);
+    m.lathe({}, {{0.8f, 0}, {1, 0.3f}, {1, 2.2f}}, gold, 12);
+    m.lathe({}, {{1, 2.2f}, {0.9f, 3.2f}, {0.58f, 4.2f}, {0.12f, 5}}, copper, 12);
+    m.cylinder({0, 2, 0}, 1.04f, 0.2f, rust, 12);
     m.cylinder({0, -0.06f, 0}, 0.8f, 0.1f, coal, 12);
     m.cylinder({0, -0.1f, 0}, 0.4f, 0.1f, flame, 8);
 }
