@@ -108,8 +108,9 @@ protected:
         const AimDrag& aim = *findFirst<AimDrag>();
         const Object& eye = Camera::main()->object();
         const Vec3 pivot = aim.object().parent() ? aim.object().parent()->position() : eye.position();
-        const Vec3 turn = eulerAngles(lookRotation(point - pivot)) - eye.angles();
-        const float pitch = signedDegrees(turn.x), yaw = signedDegrees(turn.y);
+        // The limits of pitch are measured from the view at rest, those of yaw from the world's z.
+        const Vec3 bearing = eulerAngles(lookRotation(point - pivot));
+        const float pitch = signedDegrees(bearing.x - eye.angles().x), yaw = signedDegrees(bearing.y);
         if (yaw < aim._limitAngleXMinus || yaw > aim._limitAngleXPlus || pitch < aim._limitAngleYMinus ||
             pitch > aim._limitAngleYPlus)
             return false;
