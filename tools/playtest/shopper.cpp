@@ -31,7 +31,11 @@ bool buyDamage(Driver& driver) {
 }
 
 bool levelUpSkin(Driver& driver) {
-    if (!canLevelWornSkin() || !driver.tryTap("Tab_hero"))
+    if (!canLevelWornSkin())
+        return false;
+    // The footer may still be sliding back from behind an offer.
+    driver.run(2 * glanceSeconds);
+    if (!driver.tryTap("Tab_hero"))
         return false;
     const std::string buy =
         fmt::format("Slot_iventory_{}/Open/Button_money", GameController::gameController->CurrSkinPers);

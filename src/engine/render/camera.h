@@ -32,6 +32,8 @@ public:
     LayerMask cullingMask = allLayers;
     bool fog = true;
     bool shadows = true;
+    /// Sees by a neutral light from over its shoulder in place of the scene's: for previews.
+    bool ownLight = false;
     Blur blur;
     /// Null draws to the screen.
     TexturePtr target;

@@ -74,8 +74,7 @@ Object& pointer(Object& parent, std::string name, Placement place) {
 }
 
 Preview preview(Object& parent, std::string name, Object& stageParent, Vec3 focus, float height, Placement place) {
-    // Turned about, so that the model faces a sun that shines from behind the player.
-    Object& studio = stageParent.addChild(name + " studio", perLaunch<Backlot>().nextPlace(), euler(0, 180, 0));
+    Object& studio = stageParent.addChild(name + " studio", perLaunch<Backlot>().nextPlace());
     Object& stage = studio.addChild("Stage");
     const Quat gaze = euler(6, 180, 0);
     const float range = 1.1f * height / 2 / std::tan(radians(previewFieldOfView) / 2);
@@ -84,6 +83,7 @@ Preview preview(Object& parent, std::string name, Object& stageParent, Vec3 focu
     camera.farPlane = range + 3 * height;
     camera.clear = Camera::Clear::Color;
     camera.fog = camera.shadows = false;
+    camera.ownLight = true;
     camera.setEnabled(false);
 
     auto& picture = skin::part(parent, std::move(name), place, usualPreview).add<ui::Image>();

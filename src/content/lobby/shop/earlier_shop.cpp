@@ -104,7 +104,7 @@ void fillFacePanel(UIShopFace& shop) {
 void addEarlierShop(Object& scene) {
     Object& window = canvas(scene, "Earlier_shop", sorting::modal);
     dim(window, 1);
-    image(window, "Room", "shop/room", at(0, 500).sized(1600, 1010));
+    image(window, "Room", "shop/room", at(0, 600).sized(1900, 1200));
     const HeroStage stage = addHeroStage(window, scene, at(0, 470).sized(760), layers::ShopPreview);
     sway(stage.turntable, 0, 25);
     panel(window, "Shelf", Surface::Wood, at(0, -740).sized(1700, 1600));

@@ -245,11 +245,13 @@ PageRiffleShop& addRiflePage(Object& window) {
 PageFaceShop& addFacePage(Object& window) {
     Object& root = hidden(node(window, "Page_face"));
     auto& page = root.add<PageFaceShop>();
-    page.listItem = grid(root, "Slots", 4, slotSpacing, at(anchor::top, 0, -shelfTop - 276).sized(1032, 476));
+    // What a taller screen adds to the shelf is shared out above and below.
+    constexpr float middle = (footerRoom - shelfTop) / 2;
+    page.listItem = grid(root, "Slots", 4, slotSpacing, at(0, middle + 66).sized(1032, 476));
     for (int position = 0; position < Save::faceCount; ++position)
         addFaceSlot(page, position);
 
-    const auto offer = [](float x) { return at(anchor::top, x, -shelfTop - 596).sized(460, 136); };
+    const auto offer = [](float x) { return at(x, middle - 254).sized(460, 136); };
     Object& unlock = iconButton(root, "Button_unlock", "icons/money", "", Tone::Go, offer(-250))
                          .onPress(page, &PageFaceShop::TryUnlockNext)
                          .object();

@@ -118,8 +118,8 @@ void Painter::setPassValues(Program& program) const {
     program.set("worldToClip", _pass.worldToClip);
     if (!_pass.stage)
         return;
-    const Lighting& lighting = _pass.stage->lighting();
-    program.set("towardsSun", _pass.stage->sunRotation() * -axis::forward);
+    const Lighting& lighting = _pass.ownSun ? _pass.stage->neutralLighting() : _pass.stage->lighting();
+    program.set("towardsSun", _pass.ownSun.value_or(_pass.stage->sunRotation()) * -axis::forward);
     program.set("sun", Vec3{channels(lighting.sun)});
     program.set("ambientSky", Vec3{channels(lighting.ambientSky)});
     program.set("ambientGround", Vec3{channels(lighting.ambientGround)});

@@ -26,6 +26,8 @@ struct Pass {
     bool fog = false;
     std::optional<Shadows> shadows;
     bool depthOnly = false;
+    /// The rotation of a neutral sun that takes the place of the stage's.
+    std::optional<Quat> ownSun;
 };
 
 /// Draws triangles with the surface shader into whatever framebuffer is bound, and keeps the GL side of meshes and

@@ -158,7 +158,10 @@ void Renderer::drawCamera(const Stage& stage, const Camera& camera, std::optiona
     const Surface& view = coarse ? _coarseView : surface;
     view.bind();
     clear(camera.clear == Camera::Clear::Color ? std::optional{camera.background} : std::nullopt);
-    _painter.beginPass({camera.worldToClip(), {camera.object().position(), 1.f}, &stage, camera.fog, shadows});
+    Pass pass{camera.worldToClip(), {camera.object().position(), 1.f}, &stage, camera.fog, shadows};
+    if (camera.ownLight)
+        pass.ownSun = camera.object().rotation() * euler(28, 30, 0);
+    _painter.beginPass(pass);
 
     const std::vector<Item> items = itemsSeenBy(camera, stage, _painter);
     const auto drawItems = [&](Item::Turn turn) {

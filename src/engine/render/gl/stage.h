@@ -26,6 +26,7 @@ struct Stage {
 
     Stage();
 
+    const Lighting& neutralLighting() const { return _neutralLighting; }
     const Lighting& lighting() const { return _lighting ? *_lighting : _neutralLighting; }
     /// Turns z along the sun's rays.
     Quat sunRotation() const;
