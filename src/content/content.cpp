@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/arcade/town.h"
 #include "content/kit/figures/wardrobe.h"
 #include "content/kit/sounds/sounds.h"
 #include "content/lobby/level_canvas.h"
@@ -19,6 +20,7 @@ void registerContent() {
     sniper::registerCurveLevels();
     topdown::registerTemplates();
     shooter::registerScenes();
+    arcade::registerTown();
     registerStartup();
     registerServiceScreens();
 }

@@ -2,6 +2,7 @@
 #include "playtest/shooter_bot.h"
 #include "playtest/sniper_bot.h"
 #include "playtest/steering_bot.h"
+#include "playtest/town_bot.h"
 #include "playtest/weapon_bots.h"
 
 namespace dustmark {
@@ -12,10 +13,7 @@ using BotMaker = std::unique_ptr<Bot> (*)();
 
 const std::vector<BotMaker> botMakers{
     // One for each mode of the game.
-    makeSniperBot,
-    makeSteeringBot,
-    makeShooterBot,
-    makeWeaponBot,
+    makeSniperBot, makeTownBot, makeSteeringBot, makeShooterBot, makeWeaponBot,
 };
 
 } // namespace

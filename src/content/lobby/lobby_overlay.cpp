@@ -10,6 +10,7 @@
 #include "game/ui/footer/footer_btn_controller.h"
 #include "game/ui/offers/chalange_windows_ui.h"
 #include "game/ui/preset_tweens.h"
+#include "game/ui/town_button.h"
 #include "game/ui/victory_ui.h"
 
 namespace dustmark::lobby {
@@ -89,6 +90,10 @@ void addLeftButtons(MainUI& canvas) {
     hidden(sideButton(root, "Button_arcade", "icons/town", "TOWN", Tone::Wood,
                       at(anchor::topLeft, sideColumn, top - sideSpacing))
                .object());
+    sideButton(root.child("Buttons"), "Button_town", "icons/town", "TOWN", Tone::Wood,
+               at(anchor::topLeft, sideColumn, top - sideSpacing))
+        .object()
+        .add<TownButton>();
 }
 
 void addChallengesButton(Object& column, Placement place) {
