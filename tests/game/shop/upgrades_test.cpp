@@ -73,6 +73,18 @@ TEST_F(UpgradeWindow, SellsDamageWhileTheMoneyLastsAndThenOffersAnAdvertisement)
     EXPECT_THAT(sent("upgrade_window", "upgrade_4_value"), ElementsAre(std::to_string(second)));
 }
 
+TEST_F(UpgradeWindow, TheHiddenHealthPanelSellsOnce) {
+    open({.heroDamageLevel = 2}, 600);
+    getObject("Update_damage").setActive(false);
+    getObject("Update_heal", Inactive::Include).setActive(true);
+    game.tap("Update_heal/UP_Button");
+    game.run(2);
+    EXPECT_EQ(readSave().money, 100);
+    EXPECT_EQ(readSave().heroHealth, 110);
+    EXPECT_EQ(text("Update_heal/UPGRADE_NUM_Text"), "110");
+    EXPECT_FALSE(canTap("Update_heal/UP_Button"));
+}
+
 TEST_F(UpgradeWindow, EachAdvertisementGivesItsUpgradeOnceAndForGood) {
     open({.heroDamageLevel = 2}, 0);
     const int bullets = hero().GetHeroAmmoAmount();

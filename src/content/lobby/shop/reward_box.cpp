@@ -2,6 +2,7 @@
 #include "content/lobby/shop/shop_windows.h"
 #include "game/core/layers.h"
 #include "game/ui/shop/fill_box_windows_new.h"
+#include "game/ui/tutorial/tutorial_block_window.h"
 
 namespace dustmark::lobby {
 namespace {
@@ -82,7 +83,7 @@ std::shared_ptr<const AnimatorGraph> boxAnimation() {
         out.uniformScale(answer, {{0, 1}, {0.15f, 0}});
 
     Clip burn = closing("Filbox_window_new_No1", 3);
-    burn.alpha("Window/Card/Flames", {{0, 0}, {1.5f, 0.9f}}).fill("Window/Card/Flames", {{0, 0}, {2.6f, 1}});
+    burn.scale("Window/Card/Flames", {{0, {0.6f, 0, 1}}, {0.8f, {1, 0.4f, 1}}, {1.2f, {0.92f, 0.32f, 1}}, {2.7f, {1, 1, 1}}});
 
     Clip countdown = closing("Filbox_window_new_No2", 5);
     countdown.active("Window/Last_chance", {{0, true}});
@@ -94,6 +95,14 @@ std::shared_ptr<const AnimatorGraph> boxAnimation() {
     return graphOf(std::move(states));
 }
 
+/// An arrow that bobs towards the left edge of the button whose icon it is given, and shows with that icon.
+void addNudge(Object& icon) {
+    auto& nudge = icon.add<TutorSinMove>();
+    nudge.cloneBtn = node(icon, "Nudge_rest", at(-230, 0)).get<ui::Rect>();
+    nudge.tip = image(icon, "Nudge", "icons/arrow_right", sized(110)).rect();
+    nudge.animAxis = {1, 0};
+}
+
 void addAnswers(FillBoxWindowsNew& box, Object& window) {
     ui::Button& claim = button(window, "Button_ads", "GET IT", Tone::Advert, at(0, -610).sized(580, 170));
     AdsCheckerOnButton& advert = runsAdvert(claim, "bundle");
@@ -101,6 +110,7 @@ void addAnswers(FillBoxWindowsNew& box, Object& window) {
     advert._compliteAds.bind(box, &FillBoxWindowsNew::BundleForAdsComplited);
     advert._eventCancel.bind(box, &FillBoxWindowsNew::OnCancelAds);
     box._btnForAds = claim.object();
+    addNudge(*advert._adsYes);
 
     const Placement below = at(0, -780);
     box._btnCancel = textButton(window, "Button_cancel", "NO, THANKS", below)
@@ -125,7 +135,9 @@ void buildRewardBox(Object& root) {
     box._rifflePage = addRiflePage(card);
     ribbon(*box._heroPage, "Title", "NEW HERO!", at(anchor::top, 0, -14));
     ribbon(*box._rifflePage, "Title", "NEW RIFLE!", at(anchor::top, 0, -14));
-    wash(card, "Flames", ink::red.withAlpha(0), filling(40)).fill = ui::Image::Fill::FromBottom;
+    ui::Image& flames = image(card, "Flames", "shop/flames", at(anchor::bottom, 0, -10).sized(1040, 1300));
+    flames.rect().setPivot(anchor::bottom);
+    flames.object().setLocalScale(0);
     addAnswers(box, window);
 
     auto& animator = root.add<Animator>();
