@@ -83,7 +83,8 @@ std::shared_ptr<const AnimatorGraph> boxAnimation() {
         out.uniformScale(answer, {{0, 1}, {0.15f, 0}});
 
     Clip burn = closing("Filbox_window_new_No1", 3);
-    burn.scale("Window/Card/Flames", {{0, {0.6f, 0, 1}}, {0.8f, {1, 0.4f, 1}}, {1.2f, {0.92f, 0.32f, 1}}, {2.7f, {1, 1, 1}}});
+    burn.scale("Window/Card/Flames",
+               {{0, {0.6f, 0, 1}}, {0.8f, {1, 0.4f, 1}}, {1.2f, {0.92f, 0.32f, 1}}, {2.7f, {1, 1, 1}}});
 
     Clip countdown = closing("Filbox_window_new_No2", 5);
     countdown.active("Window/Last_chance", {{0, true}});
