@@ -22,6 +22,8 @@ struct Press {
     std::string_view path;
     /// For a button that can be pressed when it should not be.
     bool (*wanted)() = nullptr;
+    /// Seconds to wait afterwards, for a step that follows late.
+    float linger = 0;
 };
 
 /// The way through every window that can stand between two levels. The first that can be pressed is. Nothing here asks
@@ -46,7 +48,7 @@ const std::vector<Press> presses{
     {"TutorShop/Tab_hero"},
     {"CharUpgradeTutor/Slot_iventory_1/Open/Button_money"},
     {"CharUpgradeTutor/Slot_iventory_2/Open/Button_money"},
-    {"Perk_popup/Button_free"},
+    {.path = "Perk_popup/Button_free", .linger = 2},
     {"TutorHelper/Tab_play"},
     {"Close_shop"},
     {"RewardBox/Window/Button_cancel"},
@@ -65,7 +67,7 @@ void pressSomething(Driver& driver, Purse purse) {
         return;
     for (const Press& press : presses)
         if ((!press.wanted || press.wanted()) && driver.tryTap(press.path))
-            return;
+            return driver.run(press.linger);
 }
 
 std::string pressableWidgets() {
