@@ -51,7 +51,7 @@ void addCardBar(Object& open, Placement place) {
     Object& bar = node(open, "Bar", place.sized(224, 56));
     cover(bar, Surface::Plain).color = ink::dark;
     Object& window = node(bar, "Mask", sized(212, 44));
-    cover(window, Surface::Plain).color = rgb(0x62B52A);
+    cover(node(window, "Collected", filling(2)), Surface::Plain).color = rgb(0x62B52A);
     window.add<ui::Mask>();
     Object& lack = node(window, "Bar_in", at(anchor::right, 0, 0).sized(212, 44));
     cover(lack, Surface::Plain).color = ink::dark;

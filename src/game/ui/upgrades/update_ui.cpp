@@ -10,6 +10,7 @@
 #include "game/core/static_setting.h"
 #include "game/services/max_ads.h"
 #include "game/ui/child_widgets.h"
+#include "game/ui/localisation/localisation_no_ads.h"
 #include "game/ui/main_ui.h"
 #include "game/ui/preset_tweens.h"
 #include "game/ui/tutorial/tutorial_block_window.h"
@@ -120,7 +121,7 @@ void UpdateUI::showStat(Stat stat) {
 
 void UpdateUI::showPanel(Stat stat) {
     const Bar bar = barOf(stat);
-    textAt(bar.panel, "UPGRADE_Text") = fmt::format("{} ({})", bar.title, bar.level);
+    textAt(bar.panel, "UPGRADE_Text") = fmt::format("{} ({})", LocalisationNoAds::translate(bar.title), bar.level);
     textAt(bar.panel, "UPGRADE_NUM_Text") = toText(bar.shown);
     textAt(bar.panel, "UPGRADE_TO_Text") = fmt::format("+{}", bar.gain);
 }
@@ -233,7 +234,7 @@ void UpdateUI::notMoney(std::string_view moneyOrDamage) {
     const Object& prize = notMoneyWindows->child("Prize_bar");
     prize.child("Skills_icon/heal").setActive(_isHealUpdate);
     prize.child("Skills_icon/damage").setActive(!_isHealUpdate);
-    textAt(prize, "SKILL_NAME_text") = _isHealUpdate ? "HEALTH" : "DAMAGE";
+    textAt(prize, "SKILL_NAME_text") = LocalisationNoAds::translate(_isHealUpdate ? "HEALTH" : "DAMAGE");
     textAt(prize, "SKILL_NAME_from") = toText(now);
     textAt(prize, "SKILL_NAME_to") = toText(now + (_isHealUpdate ? healthGain : damageGainForAdvert));
 }
