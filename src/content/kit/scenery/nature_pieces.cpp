@@ -146,25 +146,47 @@ void rockArch(Site& site, Model& m) {
         const auto leg = m.at({side * (size.x - size.z) / 2, 0, 0});
         strata(site, {size.z, size.y - 1.6f, size.z}, 0.3f);
         site.solid({}, {size.z, size.y - 1.6f, size.z});
+        // The haunch that rounds the opening.
+        const float inner = -side * size.z * 0.4f, reach = -side * (size.x / 2 - size.z * 0.6f), top = size.y - 1.7f;
+        m.extrude({},
+                  {{inner, top},
+                   {inner, top * 0.35f},
+                   {inner + reach * 0.2f, top * 0.62f},
+                   {inner + reach * 0.45f, top * 0.84f},
+                   {inner + reach * 0.9f, top}},
+                  size.z * 0.9f, site.color(site.climate.rock), 0.15f);
     }
     site.add({.kind = "cliff", .at = {0, size.y - 1.8f, 0}, .size = {size.x, 1.8f, size.z}, .id = "rockArch"});
 }
 
+/// A spire of soft rock under a hard cap.
+void hoodoo(Site& site, Model& m) {
+    const Vec3 size = site.size({2.6f, 7, 0});
+    const Color rock = site.color(site.climate.rock), pale = lerp(rock, site.climate.ground, 0.4f);
+    const Outline waists{{1.25f, 0},    {0.85f, 0.16f}, {0.68f, 0.36f}, {0.78f, 0.48f}, {0.52f, 0.64f},
+                         {0.4f, 0.82f}, {0.85f, 0.87f}, {0.9f, 0.95f},  {0.7f, 1}};
+    std::vector<Loop> loops;
+    for (const Vec2& waist : waists) {
+        Loop& loop = loops.emplace_back();
+        const Vec2 lean = m.random.insideCircle() * size.x * 0.05f;
+        for (const Vec2& corner : circleOutline(waist.x * size.x / 2, 7)) {
+            const Vec2 point = lean + corner * m.random.range(0.9f, 1.1f);
+            loop.push_back({point.x, waist.y * size.y, point.y});
+        }
+    }
+    m.loft(loops, {rock, pale, rock, pale, rock, rock.shaded(0.8f), rock.shaded(0.9f), pale});
+    site.solid({}, {size.x * 0.45f, size.y, size.x * 0.45f});
+    site.spot("top", {0, size.y, 0});
+}
+
 constexpr PieceKind kinds[] = {
-    {"cactus", saguaro},
-    {"agave", agave},
-    {"tree", tree},
-    {"pine", pineTree},
-    {"deadTree", deadTree},
-    {"palm", palm},
-    {"bush", bush},
-    {"rock", boulder},
-    {"cliff", cliff},
-    {"rockArch", rockArch},
-    {"mesa",
-     [](Site& site, Model&) {
-         strata(site, site.size({40, 30, 30}), 0.9f);
-     }},
+    {"hoodoo", hoodoo},     {"cactus", saguaro},
+    {"agave", agave},       {"tree", tree},
+    {"pine", pineTree},     {"deadTree", deadTree},
+    {"palm", palm},         {"bush", bush},
+    {"rock", boulder},      {"cliff", cliff},
+    {"rockArch", rockArch}, {"mesa", [](Site& site, Model&) {
+         strata(site, site.size({40, 30, 30}), 0.9f); }},
 };
 
 } // namespace

@@ -122,6 +122,22 @@ void boxcar(Site& site, Model& m) {
     site.spot("roof", {0, size.y + 0.15f, 0});
 }
 
+void carriage(Site& site, Model& m) {
+    flatcar(site, m);
+    const auto floor = m.at({0, carFloor, 0});
+    const Vec3 size{2.4f, 2.3f, 6};
+    const Color paint = site.color(mustard);
+    walls(site, size, Siding::Boards, paint, darkWood);
+    eachWall(m, size, [&](Side side, float) {
+        if (side == Side::Front || side == Side::Back)
+            return door(m, 0, teal, cream, {0.9f, 1.9f});
+        spread(-2.1f, 2.1f, 1.4f, [&](float x) { window(site, {x, 1.45f}, cream, {0.75f, 0.75f}); });
+        panel(m, {0, 0.55f, -0.03f}, {size.z, 0.25f}, barnRed);
+    });
+    deck(site, {0, size.y + 0.15f, 0}, {size.x + 0.3f, size.z + 0.9f}, greyWood);
+    site.spot("roof", {0, size.y + 0.15f, 0});
+}
+
 void boat(Site& site, Model& m) {
     m.hull({}, {{0, {1, 2.8f}, site.color(blue)}, {0.38f, {1.4f, 3.7f}, cream}, {0.48f, {1.45f, 3.8f}, cream}}, 0.7f);
     m.hull({0, 0.47f, 0}, {{0, {1.2f, 3.4f}, darkWood}, {0.02f, {1.2f, 3.4f}, darkWood}}, 0.7f);
@@ -131,8 +147,8 @@ void boat(Site& site, Model& m) {
 }
 
 constexpr PieceKind kinds[] = {
-    {"cart", cart},     {"wagon", wagon}, {"stagecoach", stagecoach}, {"locomotive", locomotive}, {"flatcar", flatcar},
-    {"boxcar", boxcar}, {"boat", boat},
+    {"cart", cart},       {"wagon", wagon},   {"stagecoach", stagecoach}, {"locomotive", locomotive},
+    {"flatcar", flatcar}, {"boxcar", boxcar}, {"carriage", carriage},     {"boat", boat},
 };
 
 } // namespace
