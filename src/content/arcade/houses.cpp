@@ -27,7 +27,6 @@ void modelStorefront(Site& site, std::string kind, Color paint, std::string sign
 void modelSheriffOffice(Site& site, Model& m) {
     modelStorefront(site, "sheriff", blue, "SHERIFF");
     m.extrude({0, 5, -0.9f}, starOutline(0.62f, 0.3f), 0.14f, gold);
-    site.add({.kind = "flagpole", .at = {-2.3f, 0, 2.2f}, .scale = 0.8f});
     site.add({.kind = "lampPost", .at = {2.7f, 0, -2.6f}, .scale = 0.8f});
     site.add({.kind = "bunting", .at = {2.7f, 0, 1}, .scale = 0.8f, .to = Vec3{6.7f, 0, 1}});
     site.add({.kind = "barrel", .at = {-2.1f, 0.15f, -2.1f}, .scale = 0.7f});

@@ -1,0 +1,128 @@
+#include "engine/audio/audio.h"
+#include "engine/render/mesh_renderer.h"
+#include "playtest/campaign.h"
+#include "town_fixture.h"
+
+namespace dustmark {
+namespace {
+
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+using Windows = TownTest;
+
+TEST_F(Windows, UpToThreeWinsWaitInTheLootWindowAndTheQuestsWaitForIt) {
+    settle();
+    game.relaunch();
+    for (int win = 0; win < 4; ++win)
+        ArcadeSaveBridge::bankWin(12, 2);
+    resume();
+    EXPECT_TRUE(showsText("REWARD FOR 3 LEVELS"));
+    EXPECT_FALSE(QuestController::Instance->currentQuest());
+    press("Triple");
+    press("Advert/Close");
+    press("Triple");
+    watchAdvert();
+    EXPECT_EQ(readSave().money, 450);
+    EXPECT_EQ(stock(Kind::arcadeMoney), 18);
+    EXPECT_EQ(stock(Kind::MoneyCoin), 9);
+    EXPECT_TRUE(QuestController::Instance->currentQuest());
+
+    game.relaunch();
+    ArcadeSaveBridge::bankWin(12, 2);
+    resume();
+    EXPECT_FALSE(showsText("LEVELS"));
+    press("Claim");
+    EXPECT_EQ(stock(Kind::mainMoney), 500);
+}
+
+TEST_F(Windows, HeroUpgradesTakeEffect) {
+    settle(1150);
+    standOn("Build_Update(Clone)/Upgrade");
+    for (const int slot : {1, 2, 4, 3, 3, 3, 3, 3})
+        press(fmt::format("Slot_Upgrade_{}/Btn_upgrade", slot));
+    EXPECT_EQ(stock(Kind::mainMoney), 1150 - 3 * 50 - 950);
+    EXPECT_EQ(readSave().heroDamageLevel, 2);
+    EXPECT_EQ(town().MaxBackPackCapacity(), 210);
+    EXPECT_EQ(hero().GetDamageTools(), 2);
+    EXPECT_FLOAT_EQ(hero().GetHeroSpeed(), 6);
+    EXPECT_TRUE(showsText("MAX"));
+    EXPECT_FALSE(canTap("Slot_Upgrade_1/Btn_upgrade"));
+}
+
+TEST_F(Windows, TheShopDrawsOnlyWhatTheMainGameHasAndDressesTheHero) {
+    settle(20000);
+    press("Button_shop");
+    EXPECT_FALSE(canTap("Cell_char_2/Open"));
+    press("Button_unlock_random");
+    EXPECT_FALSE(canTap("Button_close"));
+    game.tap("Button_unlock_random");
+    game.run(2);
+    EXPECT_EQ(stock(Kind::mainMoney), 20000 - 850) << "one draw, paid once";
+    const int outfit = readSave().currSkinPers;
+    EXPECT_THAT(outfit, AllOf(Ge(2), Le(6)));
+    EXPECT_EQ(hero().Hat->child("Hats").child(0).name, "Hat_" + toText(outfit));
+    EXPECT_EQ(hero().object().child("fbi").get<MeshRenderer>().materials[1].texture, town().allHeroCloathText[outfit]);
+    press("Cell_char_1/Open");
+    EXPECT_EQ(town().CurrSkinPers(), 1);
+
+    // From the third sheet the second is drawn, until nothing is left on it.
+    press("Tab_trails");
+    press("Button_arrow_l");
+    for (int draw = 0; draw < 6; ++draw) {
+        press("Button_unlock_random");
+        game.run(2);
+    }
+    EXPECT_EQ(stock(Kind::mainMoney), 20000 - 850 - (900 + 1000 + 1100 + 1200 + 1300));
+    const int rifle = town().CurrSkinRiffle();
+    EXPECT_THAT(rifle, AllOf(Ge(7), Le(11)));
+    EXPECT_EQ(hero().Riffle->child(0).name, "Riffle_" + toText(rifle));
+
+    press("Button_close");
+    press("Button_fight");
+    pressOnToLobby(game);
+    EXPECT_EQ(level().CurrSkinRiffle, rifle);
+}
+
+TEST_F(Windows, FacesAreBoughtInOrderAndComeOffAgain) {
+    settle(65);
+    const Material& face = hero().object().descendant("Face").get<MeshRenderer>().material();
+    press("Button_shop");
+    press("Tab_faces");
+    press("Button_unlock_random");
+    press("Button_unlock_random");
+    EXPECT_FALSE(canTap("Button_unlock_random"));
+    EXPECT_EQ(readSave().currFace, 1);
+    EXPECT_EQ(face.textureOffset.x, 0.75f);
+    press("Cell_char_1/Open");
+    EXPECT_EQ(face.textureScale, Vec2{});
+}
+
+TEST_F(Windows, TheMoneyButtonWorksOnlyWhileAnAdvertisementIsReady) {
+    arrive();
+    press("Button_free_money");
+    watchAdvert();
+    EXPECT_EQ(stock(Kind::mainMoney), 1510);
+    serviceSettings().ads = ServiceSettings::Ads::fail;
+    press("Button_free_money");
+    EXPECT_EQ(sent("video_ads_watch", "result").back(), "canceled");
+    serviceSettings().ads = ServiceSettings::Ads::none;
+    game.run(2);
+    EXPECT_FALSE(canTap("Button_free_money"));
+    EXPECT_EQ(stock(Kind::mainMoney), 1510);
+}
+
+TEST_F(Windows, SettingsAreSavedAndTheDeveloperPanelIsAbsent) {
+    arrive();
+    EXPECT_FALSE(findObject("DevelopConsoleArcade", Inactive::Include));
+    press("Button_settings");
+    press("SOUND_Btn");
+    press("VIBRO_Btn");
+    EXPECT_TRUE(findObject("SOUND_Btn/Off"));
+    resume();
+    EXPECT_EQ(audio::listenerVolume(), 0);
+    EXPECT_FALSE(town().VibroEnable());
+}
+
+} // namespace
+} // namespace dustmark
