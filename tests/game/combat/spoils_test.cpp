@@ -111,6 +111,7 @@ TEST_F(Loot, FromTheThirdLevelGoldAndCardsFlyInAndAreCreditedAtTheClaim) {
     EXPECT_EQ(counted(level().LootSystemCard), cards);
     EXPECT_EQ(readSave().moneyGold, 0);
 
+    game.tapWhenReady("RewardBox/Window/Button_cancel");
     ASSERT_TRUE(
         game.runUntil([this] { return game.tryTap("Free/CLAIM_Button") || game.tryTap("CLAIM_NO_AD_Button"); }));
     ASSERT_TRUE(game.runUntil([] { return readSave().moneyGold > 0; }));
