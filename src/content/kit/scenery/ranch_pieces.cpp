@@ -82,7 +82,24 @@ void watermill(Site& site, Model& m) {
     pitchedRoof(site, {0, size.y, 0}, {size.x, 2.4f, size.z}, terracotta, wood);
     const auto front = m.at({0, 0, -size.z / 2});
     door(m, -size.x / 4, wood, darkWood);
-    window(site, {-size.x / 4, 3.8f}, darkWood, {0.8f, 0.9f});
+    window(site, {-size.x / 4, 4}, darkWood, {0.8f, 0.9f});
+    signboard(m, {0, size.y + 0.6f, -0.08f}, {2.6f, 0.8f}, site.sign("MILL"), cream, darkLeather);
+
+    constexpr float gallery = 2.8f, flume = 4.1f;
+    const float galleryEnd = size.x * 0.3f - 2.4f;
+    deck(site, {(galleryEnd - size.x / 2) / 2, gallery, -0.7f}, {galleryEnd + size.x / 2, 1.4f}, wood);
+    railing(m, {-size.x / 2, gallery, -1.35f}, {galleryEnd, gallery, -1.35f}, darkWood);
+    site.spot("gallery", {(galleryEnd - size.x / 2) / 2, gallery, -0.75f});
+
+    const float spout = size.x * 0.3f + 0.5f;
+    m.block({spout + 4, flume, -0.6f}, {8, 0.4f, 0.8f}, wood);
+    spread(spout + 2.4f, spout + 7.6f, 2.6f, [&](float x) { m.block({x, 0, -0.6f}, {0.2f, flume, 0.5f}, darkWood); });
+    {
+        const auto shimmer = m.glowing(0.3f);
+        patch(m, {spout + 4, flume + 0.42f, -0.6f}, {8, 0.6f}, water);
+        m.extrude({spout, flume, -0.6f}, {{0, 0.42f}, {-0.4f, 0.25f}, {-0.65f, -0.4f}, {-0.15f, -0.4f}, {0, 0}}, 0.55f,
+                  lerp(water, cream, 0.45f));
+    }
     const MeshPtr paddles = cachedMesh("MillWheel", [](Model& w) {
         const auto flatOn = w.at({}, {90, 0, 0});
         for (const float y : {-0.35f, 0.35f})
@@ -95,6 +112,37 @@ void watermill(Site& site, Model& m) {
         }
     });
     site.rotor({size.x * 0.3f, 1.8f, -0.6f}, paddles, 11);
+}
+
+/// Two storeys behind a portico, whose balcony runs between the columns.
+void mansion(Site& site, Model& m) {
+    constexpr Vec3 size{14.f, 6.4f, 8.f};
+    constexpr float storey = 3.3f, reach = 2.4f, half = 3.9f;
+    const Color paint = site.color(mustard), slate = rgb(0x56707F);
+    walls(site, size, Siding::Boards, paint, cream);
+    m.block({0, size.y, 0}, {size.x + 0.6f, 0.3f, size.z + 0.6f}, cream);
+    m.taperedBox({0, size.y + 0.3f, 0}, {size.x + 0.8f, size.z + 0.8f}, {size.x - 4, 2}, 2.4f, slate);
+    m.mirrored([&] { m.block({5, size.y, 0}, {0.9f, 3.4f, 0.9f}, terracotta); });
+
+    const auto front = m.at({0, 0, -size.z / 2});
+    door(m, 0, darkWood, cream, {1.7f, 2.6f});
+    window(site, {0, storey + 1.5f}, cream, {1.4f, 1.7f});
+    for (const float x : {-5.5f, -2.6f, 2.6f, 5.5f})
+        for (const float y : {1.7f, storey + 1.5f}) {
+            window(site, {x, y}, cream, {0.9f, 1.6f});
+            for (const float side : {-0.78f, 0.78f})
+                panel(m, {x + side, y, -0.04f}, {0.4f, 1.7f}, pine);
+        }
+    deck(site, {0, 0.2f, -reach / 2}, {2 * half + 0.8f, reach}, silver);
+    deck(site, {0, storey, -reach / 2}, {2 * half, reach - 0.2f}, cream);
+    railing(m, {-half, storey, 0.2f - reach}, {half, storey, 0.2f - reach}, cream, 0.4f);
+    for (const float x : {-half, -half / 3, half / 3, half})
+        m.lathe({x, 0.2f, 0.25f - reach},
+                {{0.38f, 0}, {0.38f, 0.25f}, {0.26f, 0.35f}, {0.21f, size.y - 0.6f}, {0.38f, size.y - 0.2f}}, cream);
+    pitchedRoof(site, {0, size.y, 0}, {2 * half + 0.8f, 2, 2 * reach}, slate, cream);
+    signboard(m, {0, size.y + 0.55f, -reach - 0.06f}, {3.6f, 0.8f}, site.sign("LONGHORN"), pine, gold);
+    site.spot("porch", {0, 0.2f, -1.4f});
+    site.spot("balcony", {0, storey, -1.6f});
 }
 
 void fence(Site& site, Model& m) {
@@ -134,6 +182,8 @@ void cornfield(Site& site, Model& m) {
         spread(-size.x / 2, size.x / 2, 0.75f, [&](float x) {
             const auto plant = m.at({x, 0.1f, z}, {0, m.random.range(0.f, 180.f), 0}, Vec3{size.y});
             m.cone({}, 0.06f, m.random.range(0.9f, 1.15f), hay, 3);
+            m.sheet({{0, 0.45f, 0}, {0.08f, 0.95f, 0.16f}, {0, 0.85f, 0.4f}}, lerp(grass, hay, 0.5f));
+            m.sheet({{0, 0.4f, 0}, {-0.1f, 0.8f, -0.12f}, {0, 0.72f, -0.26f}}, gold);
             m.mirrored([&] {
                 m.sheet({{0, 0.2f, 0}, {0.2f, 0.72f, 0.1f}, {0.45f, 0.6f, 0}}, weathered(m, leaf, 0.2f));
             });
@@ -161,6 +211,7 @@ constexpr PieceKind kinds[] = {
     {"silo", silo},
     {"farmhouse", farmhouse},
     {"watermill", watermill},
+    {"mansion", mansion},
     {"fence", fence, true},
     {"bridge", [](Site& site, Model& m) { boardwalk(site, m, true); }, true},
     {"boardwalk", [](Site& site, Model& m) { boardwalk(site, m, false); }, true},

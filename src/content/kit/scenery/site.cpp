@@ -8,8 +8,9 @@ namespace {
 const std::vector<PieceKind>& allKinds() {
     static const std::vector<PieceKind> kinds = [] {
         std::vector<PieceKind> joined;
-        for (const auto list : {townPieces(), streetPieces(), ranchPieces(), minePieces(), fortPieces(),
-                                missionPieces(), propPieces(), vehiclePieces(), naturePieces(), groundPieces()})
+        for (const auto list :
+             {townPieces(), streetPieces(), ranchPieces(), farmPieces(), riverPieces(), minePieces(), fortPieces(),
+              missionPieces(), propPieces(), vehiclePieces(), naturePieces(), groundPieces()})
             joined.insert(joined.end(), list.begin(), list.end());
         return joined;
     }();

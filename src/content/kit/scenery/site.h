@@ -56,6 +56,8 @@ struct PieceKind {
 std::span<const PieceKind> townPieces();
 std::span<const PieceKind> streetPieces();
 std::span<const PieceKind> ranchPieces();
+std::span<const PieceKind> farmPieces();
+std::span<const PieceKind> riverPieces();
 std::span<const PieceKind> minePieces();
 std::span<const PieceKind> fortPieces();
 std::span<const PieceKind> missionPieces();
