@@ -94,34 +94,10 @@ void flowers(Site& site, Model& m) {
     }
 }
 
-void picketFence(Site& site, Model& m) {
-    const float length = site.size({0, 0, 6}).z;
-    const Color paint = site.color(cream);
-    m.box({0, 0.5f, length / 2}, {0.06f, 0.1f, length}, paint.shaded(0.85f));
-    spread(0, length, 0.32f, [&](float z) {
-        m.sheet({{0, 0, z - 0.08f}, {0, 0.8f, z - 0.08f}, {0, 0.95f, z}, {0, 0.8f, z + 0.08f}, {0, 0, z + 0.08f}},
-                paint);
-    });
-}
-
 void hedge(Site& site, Model& m) {
     const Vec3 size = site.size({0.8f, 0.8f, 4});
     m.bevelBox({0, size.y / 2, size.z / 2}, size, 0.14f, lerp(leaf, pine, 0.45f));
     site.solid({0, 0, size.z / 2}, size);
-}
-
-void washing(Site& site, Model& m) {
-    constexpr float height = 2.1f;
-    const float length = site.size({0, 0, 4}).z;
-    for (const float z : {0.f, length})
-        m.block({0, 0, z}, {0.1f, height + 0.15f, 0.1f}, greyWood);
-    m.rod({0, height, 0}, {0, height, length}, 0.02f, rope, 3);
-    int hung = 0;
-    spread(0.7f, length - 0.7f, 0.9f, [&](float z) {
-        const float hem = height - m.random.range(0.6f, 1.2f);
-        m.sheet({{0, height, z - 0.36f}, {0, height, z + 0.36f}, {0.2f, hem, z + 0.4f}, {0.2f, hem, z - 0.32f}},
-                std::array{cream, blue, canvas, red}[hung++ % 4]);
-    });
 }
 
 void flourSacks(Site& site, Model& m) {
@@ -169,9 +145,7 @@ constexpr PieceKind kinds[] = {
     {"pumpkins", pumpkins},
     {"sunflowers", sunflowers},
     {"flowers", flowers},
-    {"picketFence", picketFence, true},
     {"hedge", hedge, true},
-    {"washing", washing, true},
     {"flourSacks", flourSacks},
     {"sheep", sheep},
     {"hens", hens},
