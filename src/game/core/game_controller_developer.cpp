@@ -15,7 +15,7 @@ namespace {
 
 using Window = PrefabWindowsUiConteyner::PrefabTypeEnym;
 
-void openWindow(Window kind, Object& parent) {
+void openWindow(Window kind, Ref<Object> parent = {}) {
     instantiate(EntitiesLocator::Instance().prefabWindowsUiConteyner->GetPrefab(kind), parent);
 }
 
@@ -52,7 +52,7 @@ void GameController::checkDevButton() {
     if (keys.keyHeld("5"))
         AttamptEnemy();
     if (keys.keyHeld("6") && !std::exchange(FilBoxSHowDebug, true))
-        openWindow(Window::FILLBOX, MainUI->object());
+        openWindow(Window::FILLBOX);
 }
 
 void GameController::SetDebugHeroDamage(int dam, int lvl) {

@@ -8,6 +8,7 @@
 #include "game/core/entities_locator.h"
 #include "game/core/number_formatting_utils.h"
 #include "game/leaderboard/league_controller.h"
+#include "game/ui/localisation/localisation_no_ads.h"
 #include "game/ui/main_ui.h"
 
 namespace dustmark {
@@ -130,7 +131,7 @@ void LeaderBoard::UpdateTimer() {
     lastTimerUpdate = 0;
     const double secondsLeft = leagues().GetSeasonEndTime().secondsSince(calendar().now());
     if (secondsLeft <= 0) {
-        seasonTimer->text = "Season end";
+        seasonTimer->text = LocalisationNoAds::translate("Season end");
         object().setActive(false);
         EntitiesLocator::Instance().mainUI->OpenLeaderBoardPopUp();
         return;

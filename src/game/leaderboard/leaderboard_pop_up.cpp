@@ -5,6 +5,7 @@
 #include "game/core/game_controller.h"
 #include "game/services/max_ads.h"
 #include "game/ui/footer/footer_btn_controller.h"
+#include "game/ui/localisation/localisation_no_ads.h"
 #include "game/ui/main_ui.h"
 #include "game/ui/prefab_windows_ui_conteyner.h"
 #include "game/ui/ui_resource_particles_fx.h"
@@ -64,7 +65,8 @@ void LeaderboardPopUp::UpdatePopUpText() {
     chestImage->picture = chests.at(LeagueController::chestOf(place));
     currentLeagueImage->picture = leagues().GetLeaguesList().at(leagues().currentLeague()).leagueImage;
     nextLeagueImage->picture = leagues().GetLeaguesList().at(leagues().leagueAfter(place)).leagueImage;
-    moveTo->text = leagues().isPromoted(place) ? "Move to the next league" : "You did not move to the next league";
+    moveTo->text = LocalisationNoAds::translate(leagues().isPromoted(place) ? "Move to the next league"
+                                                                            : "You did not move to the next league");
 }
 
 // ---- The two claims

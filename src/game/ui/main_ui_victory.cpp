@@ -10,6 +10,7 @@
 #include "game/services/max_ads.h"
 #include "game/ui/back_pack_ui.h"
 #include "game/ui/child_widgets.h"
+#include "game/ui/localisation/localisation_no_ads.h"
 #include "game/ui/preset_tweens.h"
 #include "game/ui/ui_resource_particles_fx.h"
 #include "game/ui/upgrades/update_ui.h"
@@ -74,7 +75,7 @@ void MainUI::showVictory() {
     showRewardAmounts();
 
     const Object& rewards = winWindows->child("Rewards");
-    textAt(rewards, "headShot/Text") = "HEADSHOT";
+    textAt(rewards, "headShot/Text") = LocalisationNoAds::translate("HEADSHOT");
     rewards.child("cards/img").get<ui::Image>().picture = BackPackUI::Instance->ImageIconCard->picture;
     textAt(rewards, "cards/Headshot_Text") = gain(_gc->CardToRewardLevelCount());
     textAt(rewards, "reward/X/X") = textAt(rewards, "headShot/X/X") =

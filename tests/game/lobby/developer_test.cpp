@@ -2,6 +2,7 @@
 #include "game/core/developer/dev_notification.h"
 #include "game/core/static_setting.h"
 #include "game/lobby/lobby_fixture.h"
+#include "game/ui/shop/fill_box_windows_new.h"
 #include "playtest/campaign.h"
 
 namespace dustmark {
@@ -46,6 +47,9 @@ TEST_F(DeveloperTest, KeysForceTheOutcome) {
     game.pressKey("4");
     pressOnToNextLevel(game);
     EXPECT_EQ(activeScene().index, 7);
+    game.pressKey("6");
+    game.pressKey("6");
+    EXPECT_EQ(findAll<FillBoxWindowsNew>().size(), 1u);
 }
 
 TEST_F(DeveloperTest, TheConsoleJumpsFitsAndGrants) {
@@ -71,6 +75,13 @@ TEST_F(DeveloperTest, TheConsoleJumpsFitsAndGrants) {
     useConsole("Config");
     EXPECT_TRUE(showsText("death_match_on = True (default:False)"));
     game.tap("AB Config Text window/Close");
+
+    useConsole("LoadScene");
+    EXPECT_EQ(activeScene().name, "level_curve_1");
+    EXPECT_FALSE(findObject("Console"));
+    game.tapWhenReady("Button_exit");
+    ASSERT_TRUE(game.runUntil([] { return activeScene().index == 7; }));
+    pressOnToLobby(game);
 
     useConsole("Reset");
     pressOnToLobby(game);

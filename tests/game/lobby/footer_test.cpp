@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "game/core/entities_locator.h"
 #include "game/lobby/lobby_fixture.h"
 #include "game/ui/footer/canvas_main_footer.h"
@@ -113,6 +114,27 @@ TEST_F(FooterTest, ItStaysAwayWhileTheOptionsAreOpenEvenWhenTheyAreReopenedAtOnc
     game.run(0.6f);
     game.tap("Tab_store");
     EXPECT_EQ(footer().openPage(), Page::inAppShop);
+}
+
+TEST_F(FooterTest, TheTutorialsWayBackWaitsForAWindowThatHasTakenTheFooterAway) {
+    arriveAt(5);
+    for (const char* step :
+         {"TutorShop/Tab_hero", "CharUpgradeTutor/Slot_iventory_1/Open/Button_money", "Perk_popup/Button_free"}) {
+        game.tapWhenReady(step);
+        game.run(0.6f);
+    }
+    game.tap("Tab_store");
+    game.tapWhenReady("DiscountBundle/Button_money", 1);
+    game.run(3);
+    game.tap("Store/Buy");
+    game.run(1);
+    game.tapWhenReady("PackClaim/Panel/Claim");
+    game.tapWhenReady("TutorHelper/Tab_play");
+    game.run(1);
+    EXPECT_EQ(selected(), 2);
+    EXPECT_FALSE(level().pause);
+    EXPECT_NEAR(getObject("Tab_play/IconPlace/Icon").position().x, screenSize().x / 2, 0.5f);
+    leaveCover();
 }
 
 } // namespace

@@ -40,7 +40,9 @@ ui::Button& addTab(CanvasMainFooter& view, Object& tabs, std::string name, std::
     back.slices = tabBorders;
 
     auto& page = tab.add<CanvasMainFooterButton>();
-    page.mainIcon = image(tab, "Icon", icon, at(anchor::top, 0, page.iconMinMaxY.x).sized(124)).rect();
+    // In a holder of its own the icon can hop while the tab changes its width.
+    Object& holder = node(tab, "IconPlace", at(anchor::top, 0, 0));
+    page.mainIcon = image(holder, "Icon", icon, at(0, page.iconMinMaxY.x).sized(124)).rect();
     page.nameLabel = label(tab, "Name", std::move(title), TextStyle::Label, across(anchor::bottom, 44, 56, 22));
     page.nameLabel->fontSize = 40;
     hidden(page.nameLabel->object());

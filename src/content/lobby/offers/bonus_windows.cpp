@@ -1,4 +1,5 @@
 // What tells the player of the levels ahead.
+#include "content/kit/widgets/wording.h"
 #include "content/lobby/canvas_parts.h"
 #include "content/lobby/offers/offers.h"
 #include "game/ui/behaviours/ornaments.h"
@@ -104,7 +105,7 @@ void buildBonusAnnouncement(Object& window) {
     announcement.AllSprite = weaponPictures();
     announcement._ikon = image(stand, "Weapon", "icons/revolvers", sized(390));
     motion::play(announcement._ikon->object(), motion::pulse());
-    announcement._nameText = readout(sheet, "Name", "REVOLVERS", TextStyle::Title, sized(680, 110));
+    announcement._nameText = readout(sheet, "Name", translated("REVOLVERS"), TextStyle::Title, sized(680, 110));
     button(sheet, "Ok", "LET'S GO", Tone::Go, sized(520, 150))
         .onPress(announcement, &BonusLevelWindowsPopapUi::ClickOk);
 

@@ -183,12 +183,18 @@ Routine FooterBtnController::showWayBack() {
     co_await seconds(wayBackDelay);
     if (_currTypeTap == Page::scope)
         co_return;
-    TutorHelper->object().setActive(true);
     TutorHelper->OnClickBtnEvent.subscribe(*this, [this] {
         TutorHelper->OnClickBtnEvent.unsubscribe(*this);
         TutorHelper->object().setActive(false);
         select(Page::scope);
     });
+    // While a window has the bar away the play button is out of reach, and the overlay would leave no way on.
+    while (_currTypeTap != Page::scope) {
+        const bool barIsHome = distance(_rectTransform->anchoredPosition(), _startAchor) < 1;
+        TutorHelper->object().setActive(barIsHome && !controller().FooterHididng);
+        co_await nextFrame();
+    }
+    TutorHelper->object().setActive(false);
 }
 
 } // namespace dustmark

@@ -39,7 +39,7 @@ public:
     static void LocalisationLoadJson();
     /// The stored choice, or else the consent platform's.
     static std::string playerLanguage();
-    /// For a text of the game's data, whose English wording is its id. Without a row it stays English.
+    /// For a fixed text that game code picks; its English wording is its id. Without a row it stays English.
     static std::string translate(const std::string& english);
 
     void SetLocalization();

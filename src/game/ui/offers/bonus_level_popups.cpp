@@ -4,6 +4,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/my_debug.h"
 #include "game/ui/footer/footer_btn_controller.h"
+#include "game/ui/localisation/localisation_no_ads.h"
 #include "game/ui/offers/offer_names.h"
 
 namespace dustmark {
@@ -96,7 +97,7 @@ void BonusLevelWindowsPopapUi::onCreate() {
     const int level = controller().CurrLevel, weapon = weaponOf(level);
     if (level % levelsPerWeapon == 0 && (weapon == gatling || weapon == cannon)) {
         _ikon->picture = AllSprite.at(weapon);
-        _nameText->text = weapon == cannon ? "CANNON" : "GATLING GUN";
+        _nameText->text = LocalisationNoAds::translate(weapon == cannon ? "CANNON" : "GATLING GUN");
     }
     startRoutine(appear());
 }
