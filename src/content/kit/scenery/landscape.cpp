@@ -191,13 +191,11 @@ MeshPtr Landscape::backdrop() const {
     struct Range {
         float distance, height, gap;
     };
-    const float stature = _climate.land == Land::Canyon ? 1.35f : 1;
     for (const Range& range : {Range{190, 19, 27}, Range{310, 36, 17}})
         for (float bearing = random.range(-115.f, -100.f); bearing < 110;
              bearing += range.gap * random.range(0.7f, 1.25f)) {
             const Vec3 base = towards(bearing, 0, range.distance * random.range(0.9f, 1.15f));
-            const Vec2 size{range.height * random.range(0.7f, 1.7f),
-                            range.height * random.range(0.75f, 1.3f) * stature};
+            const Vec2 size{range.height * random.range(0.7f, 1.7f), range.height * random.range(0.75f, 1.3f)};
             addMountain(site, base, size);
         }
     return site.model.finish();

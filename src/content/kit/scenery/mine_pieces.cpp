@@ -214,9 +214,11 @@ void tunnel(Site& site, Model& m) {
     site.spot("portal", {0, 5.8f, -0.7f});
     const auto face = m.at({0, 0, -1.2f});
     m.extrude({}, archOutline({4.7f, 4.7f}), 0.24f, cream);
-    m.extrude({}, archOutline({3.9f, 4.3f}), 0.3f, coal);
     signboard(m, {0, 5.1f, -0.15f}, {3.4f, 0.7f}, site.sign("TUNNEL 9"), cream, darkLeather);
     m.mirrored([&] { lantern(site, {2.85f, 2.8f, -0.25f}); });
+    // Unlit, so that no shadow falls on the darkness.
+    const auto unlit = m.glowing();
+    m.extrude({}, archOutline({3.9f, 4.3f}), 0.3f, coal.shaded(0.6f));
 }
 
 /// A trough on legs in which gravel is washed for gold.
