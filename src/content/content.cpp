@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/arcade/town.h"
+#include "content/deathmatch/arena_scene.h"
 #include "content/kit/figures/wardrobe.h"
 #include "content/kit/sounds/sounds.h"
 #include "content/lobby/level_canvas.h"
@@ -20,6 +21,7 @@ void registerContent() {
     sniper::registerCurveLevels();
     topdown::registerTemplates();
     shooter::registerScenes();
+    Deathmatch::registerArena();
     arcade::registerTown();
     registerStartup();
     registerServiceScreens();

@@ -1,3 +1,4 @@
+#include "playtest/arena_bot.h"
 #include "playtest/bot.h"
 #include "playtest/shooter_bot.h"
 #include "playtest/sniper_bot.h"
@@ -13,7 +14,7 @@ using BotMaker = std::unique_ptr<Bot> (*)();
 
 const std::vector<BotMaker> botMakers{
     // One for each mode of the game.
-    makeSniperBot, makeTownBot, makeSteeringBot, makeShooterBot, makeWeaponBot,
+    makeSniperBot, makeTownBot, makeSteeringBot, makeShooterBot, makeArenaBot, makeWeaponBot,
 };
 
 } // namespace

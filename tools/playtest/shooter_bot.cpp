@@ -1,6 +1,5 @@
 #include "playtest/shooter_bot.h"
 
-#include "engine/navigation/navigation.h"
 #include "engine/scene/scene.h"
 #include "game/shooter/bullets.h"
 #include "game/shooter/enemy.h"
@@ -12,6 +11,7 @@
 #include "game/shooter/thrown.h"
 #include "game/shooter/trap.h"
 #include "game/topdown/tags.h"
+#include "playtest/dodging.h"
 #include "playtest/thumb.h"
 
 namespace dustmark {
@@ -19,17 +19,7 @@ namespace dustmark {
 namespace {
 
 constexpr float reactionSeconds = 0.25f;
-constexpr int directionCount = 16;
-/// It weighs each way by what would happen at these moments, if it kept to it until the next decision and a little on.
-constexpr float moments[] = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f};
-constexpr float longestDash = 0.3f;
 constexpr float fightingDistance = 6.5f;
-
-/// Something to keep away from.
-struct Hazard {
-    Vec3 position, velocity;
-    float radius;
-};
 
 Vec3 heroPosition() {
     return HeroControllerShooter::instance->object().position();
@@ -71,41 +61,16 @@ Vec3 errand() {
     return Gates::Instance->arrowHint->active() ? axis::forward : Vec3{};
 }
 
-float risk(Vec3 way, const std::vector<Hazard>& around) {
-    float sum = 0;
-    for (const float moment : moments) {
-        const float run = HeroControllerShooter::instance->GetHeroSpeed() * std::min(moment, longestDash);
-        const Vec3 place = heroPosition() + way * run;
-        for (const Hazard& hazard : around)
-            sum += std::max(1 - length(flat(hazard.position + hazard.velocity * moment - place)) / hazard.radius, 0.f);
-    }
-    return sum;
-}
-
-Vec3 chooseWay() {
-    const std::vector<Hazard> around = hazards();
-    const Vec3 wanted = errand();
-    const auto cost = [&](Vec3 way) { return 4 * risk(way, around) + distance(way, wanted); };
-    Vec3 best = wanted;
-    for (int turn = 0; turn < directionCount; ++turn) {
-        const Vec3 way = aroundAxis(turn * 360.f / directionCount, axis::up) * axis::forward;
-        if (cost(way) < cost(best) && navigation::samplePosition(heroPosition() + way, 0.15f))
-            best = way;
-    }
-    return best;
-}
-
 class ShooterBot : public Bot {
 public:
     void act(Driver& driver) override {
         if (driver.tryTap("Advert/Finish"))
             return;
         const bool inLevel = Gates::Instance && !ShooterUI::Instance->fadeLayer->active();
-        const Vec3 way = inLevel ? chooseWay() : Vec3{};
-        // Putting the thumb down takes a tick of its own.
-        pushStick(driver, way);
-        pushStick(driver, way);
-        driver.run(reactionSeconds - 2 * tickSeconds);
+        const Vec3 way =
+            inLevel ? dodge(heroPosition(), HeroControllerShooter::instance->GetHeroSpeed(), errand(), hazards())
+                    : Vec3{};
+        holdStick(driver, way, reactionSeconds);
     }
 
     std::optional<Outcome> outcome() const override {

@@ -32,6 +32,13 @@ void pushStick(Driver& driver, Vec3 direction) {
         driver.tick();
 }
 
+void holdStick(Driver& driver, Vec3 direction, float seconds) {
+    // Putting the thumb down takes a tick of its own.
+    pushStick(driver, direction);
+    pushStick(driver, direction);
+    driver.run(seconds - 2 * tickSeconds);
+}
+
 Vec3 wayTowards(Vec3 from, Vec3 goal) {
     const NavPath path = navigation::findPath(from, goal);
     for (std::size_t corner = 1; corner < path.corners.size(); ++corner)

@@ -33,8 +33,6 @@ constexpr float cameraPitch = 50, cameraFieldOfView = 40;
 constexpr float closeDistance = 27, farDistance = 30;
 /// The middle of the picture lies this far ahead of the hero.
 constexpr float lookAhead = 2.8f;
-/// Coins rest on their edges as often as on their faces.
-constexpr float coinFloor = 0.28f;
 
 Object& addEntry(Object& sceneTop, const kit::Climate& climate) {
     Object& gates = sceneTop.addChild("EnterGates");
@@ -65,7 +63,7 @@ void addCameraRig(Object& sceneTop, const kit::Climate& climate) {
 }
 
 void addEmitters(Object& sceneTop) {
-    Object& floor = sceneTop.addChild("ParticleManager", axis::up * coinFloor);
+    Object& floor = sceneTop.addChild("ParticleManager", axis::up * topdown::coinFloor);
     floor.add<ParticleManager>().particleSystemPrefabs = {
         {topdown::coins(), ParticleManager::ParticleTypes::Money},
         {topdown::coins(), ParticleManager::ParticleTypes::ChestMoney}};

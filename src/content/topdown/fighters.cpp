@@ -42,14 +42,6 @@ void addTargetRing(Object& hero) {
     holder.setActive(false);
 }
 
-Template heroRagdoll(int skin) {
-    return {"Hero ragdoll", [skin](Object& root) {
-                kit::addRagdoll(kit::addHero(root, kit::RiflePlace::OnBack, skin), "", layers::DeadEnemy);
-                for (Body* limb : root.allInChildren<Body>(Inactive::Include))
-                    limb->kinematic = false;
-            }};
-}
-
 Object& addBarFill(Object& container, std::string name, Color color) {
     ui::Image& fill = kit::wash(container, std::move(name), color, kit::filling(9));
     fill.rect().setPivot(kit::anchor::left);
@@ -89,6 +81,14 @@ HeldRevolver holdRevolver(const kit::Figure& figure, kit::Bone hand) {
     return {model, addMuzzleFlash(model)};
 }
 
+kit::HeroFigure buildHeroRagdoll(Object& root, int skin) {
+    const kit::HeroFigure figure = kit::addHero(root, kit::RiflePlace::OnBack, skin);
+    kit::addRagdoll(figure, "", layers::DeadEnemy);
+    for (Body* limb : root.allInChildren<Body>(Inactive::Include))
+        limb->kinematic = false;
+    return figure;
+}
+
 kit::HeroFigure outfitHero(TopDownHero& hero, int skin) {
     Object& root = hero.object();
     const kit::HeroFigure figure = kit::addHero(root, kit::RiflePlace::OnBack, skin);
@@ -103,7 +103,7 @@ kit::HeroFigure outfitHero(TopDownHero& hero, int skin) {
     hero._revolverRight = right.model;
     hero.shootingParts.shootPointLeft = left.shootPoint;
     hero.shootingParts.shootPointRight = right.shootPoint;
-    hero.shootingParts.heroRagdollPrefab = heroRagdoll(skin);
+    hero.shootingParts.heroRagdollPrefab = {"Hero ragdoll", [skin](Object& corpse) { buildHeroRagdoll(corpse, skin); }};
     hero.runAndShoot = true;
     return figure;
 }

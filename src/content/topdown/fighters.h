@@ -20,6 +20,9 @@ HeldRevolver holdRevolver(const kit::Figure& figure, kit::Bone hand);
 /// Puts a muzzle flash on the held weapon's "Tip", and gives that.
 Object& addMuzzleFlash(Object& weapon);
 
+/// Makes `root` the corpse that falls in the hero's place.
+kit::HeroFigure buildHeroRagdoll(Object& root, int skin = 1);
+
 /// Makes the hero's empty object a whole gunman: body, figure (children 0 and 1), target ring (child 2), revolvers,
 /// animator and a ragdoll in the same skin. The bullet and the start point are left to the mode.
 kit::HeroFigure outfitHero(TopDownHero& hero, int skin = 1);
@@ -33,5 +36,7 @@ void buildBullet(Object& root, Color color, float width);
 
 /// The template of a system of coins, for a `CoinManager`.
 Template coins();
+/// The height for that manager: coins rest on their edges as often as on their faces.
+inline constexpr float coinFloor = 0.28f;
 
 } // namespace dustmark::topdown

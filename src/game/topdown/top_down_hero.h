@@ -78,8 +78,8 @@ protected:
 
     /// The bar, the flash, the shake and the warning at low health, after `heroHealth` has fallen.
     void showHit();
-    /// He is dead, and a ragdoll is kicked away from `damagePoint` in his place.
-    void fall(Vec3 damagePoint);
+    /// He is dead, and a ragdoll is kicked away from `damagePoint` in his place. Gives the ragdoll.
+    Object& fall(Vec3 damagePoint);
     /// Undoes `fall` and refills his health; the state is left to the caller.
     void rise();
 

@@ -32,7 +32,7 @@ void TopDownHero::showHit() {
         ModeHud::current->SetLastHPLayer(true);
 }
 
-void TopDownHero::fall(Vec3 damagePoint) {
+Object& TopDownHero::fall(Vec3 damagePoint) {
     SetStateAndAnim(HeroState::dead);
     ModeHud::current->SetLastHPLayer(false);
     healthBar->HideNow();
@@ -40,6 +40,7 @@ void TopDownHero::fall(Vec3 damagePoint) {
     copyPoseByName(object(), *ragDoll);
     setBodyPresent(false);
     startRoutine(kickRagdoll(normalized(position() - damagePoint)));
+    return *ragDoll;
 }
 
 Routine TopDownHero::kickRagdoll(Vec3 direction) {

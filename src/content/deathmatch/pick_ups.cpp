@@ -1,0 +1,77 @@
+#include "content/deathmatch/parts.h"
+#include "content/kit/effects/effects.h"
+#include "content/kit/modelling/model.h"
+#include "content/kit/widgets/widgets.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/core/layers.h"
+#include "game/deathmatch/power_ups.h"
+
+namespace dustmark::Deathmatch {
+
+using namespace kit;
+
+namespace {
+
+constexpr float reach = 1;
+
+/// A glowing ring on the ground, a metre below the pick-up.
+void addHalo(Object& root, Color color) {
+    const MeshPtr mesh = cachedMesh("Pick-up halo", [](Model& m) {
+        m.pen.variation = 0;
+        m.ring({}, 0.8f, 0.68f, 0.02f, colors::white, 20);
+        m.cylinder({}, 0.68f, 0.01f, colors::white.withAlpha(0.3f), 20);
+    });
+    const Material shining{.color = color, .blend = Blend::Alpha, .lit = false};
+    root.addChild("Halo", axis::up * -0.9f).add<MeshRenderer>(mesh, shining).castsShadow = false;
+}
+
+/// The icon that the charges will have on the hero's bar, on a token that leans towards the camera and throbs.
+PowerUpItem& buildPickUp(Object& root, std::string_view icon, Color color) {
+    addHalo(root, color);
+    Object& canvas = worldCanvas(root, "Canvas", {200, 200}, 1.5f);
+    canvas.setLocalAngles({52, 0, 0});
+    Object& token = node(canvas, "Token");
+    rays(token, "Rays", sized(330), color);
+    image(token, "Rim", "skin/circle", sized(176)).color = ink::cream;
+    image(token, "Disc", "skin/circle", sized(156)).color = color;
+    image(token, "Icon", icon, sized(140));
+    motion::play(token, motion::pulse());
+
+    root.layer = layers::IgnoreRays;
+    root.add<Collider>(SphereShape{reach}).isTrigger = true;
+    return root.add<PowerUpItem>();
+}
+
+void buildShotgun(Object& root) {
+    PowerUpItem& item = buildPickUp(root, "icons/shells", ink::purple);
+    item.bulletsNumber = 8;
+    item.angle = 12;
+    item.fireRate = 2;
+    item.bulletSpeedHero = 24;
+}
+
+void buildMachineGun(Object& root) {
+    PowerUpItem& item = buildPickUp(root, "icons/gatling", ink::blue);
+    item.bulletsNumber = 6;
+    item.damageMultiplyer = 1;
+    item.fireRate = 5;
+    item.fireRateInOneShot = 11;
+    item.bulletSpeedHero = 24;
+}
+
+} // namespace
+
+Template healthPack() {
+    return {"Health pack", [](Object& root) { buildPickUp(root, "icons/health", ink::green); }};
+}
+
+void addPowerUps(Object& sceneTop, Object& pickUpPoints) {
+    auto& spawner = sceneTop.addChild("SuperPowerSpawner").add<SuperPowerSpawner>();
+    spawner.spawnPointsContainer = pickUpPoints;
+    spawner.shotgunPowerPrefab = {"Shotgun", buildShotgun};
+    spawner.machineGunPowerPrefab = {"Machine gun", buildMachineGun};
+    spawner.healthVFXPrefab = {"Healing", [](Object& root) { oneShotEffect(root, Effect::Heal); }};
+}
+
+} // namespace dustmark::Deathmatch
