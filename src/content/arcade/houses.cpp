@@ -66,18 +66,19 @@ void buildOutfitter(Object& root) {
 /// Everything that a `ToolCounter` asks for, round the place where the buyer stands.
 void addToolCounter(Object& root, ToolCounter& counter, Vec3 pad, const Weapon& tool, ToolsTypeEnum type,
                     ResursData price) {
-    constexpr float toolScale = 1.9f;
+    constexpr float toolScale = 2.3f;
     const auto modelOf = [](Weapon weapon) {
         return [weapon](Object& model) {
             model.add<MeshRenderer>(weapon.mesh);
             model.setLocalScale(toolScale);
+            model.setLocalAngles({-20, 90, 0});
         };
     };
-    Object& turning = root.addChild("Tool", pad + Vec3{-0.75f, 1.5f, 1.05f}).addChild("Tools_rotat");
+    Object& turning = root.addChild("Tool", pad + Vec3{-1.5f, 0.5f, 0.1f}).addChild("Tools_rotat");
     turning.add<RotatObject>()._speedRotation = 2;
     modelOf(axe())(turning.addChild("Base_Axe"));
     modelOf(pickaxe())(turning.addChild("Base_PickAxe"));
-    addTag(root, "Canvas", pad + Vec3{0.8f, 2.1f, 1.05f}, "Icon", "costTools");
+    addTag(root, "Canvas", pad + Vec3{0, 2.9f, 1.2f}, "Icon", "costTools");
     addPadMark(root, "Buy", pad, type == ToolsTypeEnum::AXE ? "icons/axe" : "icons/pick");
     root.addChild("Pivot_Res_In", pad + Vec3{0, 0.9f, 2});
     counter._toolsOpeningSetting = {{type, price, Template{tool.name, modelOf(tool)}}};
@@ -102,14 +103,12 @@ void modelSmithy(Site& site, Model& m) {
         const auto house = m.at({0, 0, 1.2f});
         walls(site, size, Siding::Bricks, rgb(0xB5553C), darkStone);
         pitchedRoof(site, {0, size.y, 0}, {size.x, 1.4f, size.z}, iron.shaded(1.3f), wood);
-        signboard(m, {0, 2.75f, -1.95f}, {2.8f, 0.72f}, "SMITHY", cream, darkLeather);
+        signboard(m, {0.45f, 2.75f, -1.95f}, {2.8f, 0.72f}, "SMITHY", cream, darkLeather);
         m.extrude({0.7f, 0, -1.42f}, archOutline({1.7f, 2.1f}), 0.1f, coal);
     }
     m.taperedBox({-1.7f, 0, -0.6f}, {1.5f, 1.3f}, {1.4f, 1.2f}, 1.5f, darkStone);
     m.taperedBox({-1.7f, 1.5f, -0.5f}, {1.3f, 1.1f}, {0.6f, 0.6f}, 2.7f, stone);
-    m.cylinder({-0.3f, 0, -2}, 0.32f, 0.45f, bark);
-    m.taperedBox({-0.3f, 0.45f, -2}, {0.3f, 0.22f}, {0.62f, 0.3f}, 0.32f, iron);
-    m.limb({-0.55f, 0.7f, -2}, {-0.95f, 0.73f, -2}, 0.09f, 0.02f, iron);
+    site.add({.kind = "anvil", .at = {-0.3f, 0, -2}, .scale = 0.85f});
     site.add({.kind = "barrel", .at = {2.2f, 0, -0.8f}, .scale = 0.75f});
     site.add({.kind = "bunting", .at = {2.7f, 0, 1}, .scale = 0.8f, .to = Vec3{6.7f, 0, 1}});
     const auto fire = m.glowing();

@@ -18,16 +18,15 @@ void addCounters(ArcadeMainUi& screen) {
     screen._moneyCoinText =
         pill(root, "MoneyCoin", iconOf(ResursTypeEnum::MoneyCoin), at(anchor::topRight, -490, topRow).sized(220, 80));
 
-    Object& backpack =
-        panel(root, "Button_backpack", Surface::Shade, at(anchor::topRight, -140, firstSideRow).sized(230, 170));
+    Object& backpack = panel(root, "Button_backpack", Surface::Shade, at(anchor::bottomLeft, 128, 150).sized(210, 170));
     image(backpack, "Icon", "icons/backpack", at(0, 34).sized(120));
     screen._backPackCapacityText = readout(backpack, "Text", "", TextStyle::Label, across(anchor::bottom, 36, 56, 14));
     makeButton(backpack).onPress(screen, &ArcadeMainUi::ShowSellBackPack);
 
-    Object& stock = column(root, "Stock", 22, at(anchor::topRight, -130, firstSideRow - 310).sized(210, 400));
-    stock.get<ui::Layout>().alignment = anchor::top;
+    Object& stock = column(root, "Stock", 22, at(anchor::bottomLeft, 134, 460).sized(200, 400));
+    stock.get<ui::Layout>().alignment = anchor::bottom;
     const auto counter = [&](ResursTypeEnum type) -> ui::Text& {
-        return pill(stock, nameOf(type), iconOf(type), sized(210, 68));
+        return pill(stock, nameOf(type), iconOf(type), sized(200, 68));
     };
     screen._woodText = counter(ResursTypeEnum::wood);
     screen._rockText = counter(ResursTypeEnum::rock);
@@ -84,10 +83,12 @@ void addButtons(ArcadeMainUi& screen) {
     label(fight, "Text", "FIGHT", TextStyle::Label, at(anchor::bottom, 0, 0).sized(220, 60));
     screen._fightBtn = fight;
 
-    Object& contract = hidden(node(root, "Button_contract", at(anchor::bottom, 0, 400).sized(620, 170)));
-    iconButton(contract, "Image", "icons/wanted", "CONTRACT", Tone::Go, sized(620, 170))
-        .onPress(screen, &ArcadeMainUi::leaveForContract);
-    contract.child("Image/Text").name = "Text_contract";
+    Object& contract = hidden(node(root, "Button_contract", at(anchor::bottom, 6, 150).sized(560, 160)));
+    Object& face = button(contract, "Image", "", Tone::Go, sized(560, 160))
+                       .onPress(screen, &ArcadeMainUi::leaveForContract)
+                       .object();
+    image(face, "Icon", "icons/wanted", at(anchor::left, 84, 8).sized(104));
+    readout(face, "Text_contract", "", TextStyle::Heading, filling({150, 26, 36, 8}));
     pointer(contract, "Finger", at(170, -50));
     screen._toContractBtn = motion::play(contract, motion::popIn());
 }
@@ -125,14 +126,14 @@ Object& addQuestWidget(Object& root) {
 void addBuildingPanel(ArcadeMainUi& screen) {
     Object& floating = makeWindow(row(screen.object(), "BuildPanel", 24, sized(760, 140)));
     Object& upgrade =
-        iconButton(floating, "UP_btn", "icons/arrow_up", "UPGRADE", Tone::Neutral, sized(370, 130)).object();
+        iconButton(floating, "UP_btn", "icons/arrow_up", "UPGRADE", Tone::Neutral, sized(330, 124)).object();
     badge(upgrade, "Attention_shop");
     pointer(upgrade, "Finger", at(60, -30));
 
-    Object& offer = hidden(button(floating, "AD_btn_res", "", Tone::Advert, sized(350, 130)).object());
-    put(offer.child("Icon"), at(-115, 8).sized(76));
-    image(offer, "Icon_res", "icons/wood", at(-28, 8).sized(80));
-    readout(offer, "txt_res", "", TextStyle::Label, at(85, 8).sized(140, 70)).fontSize = 54;
+    Object& offer = hidden(button(floating, "AD_btn_res", "", Tone::Advert, sized(310, 124)).object());
+    put(offer.child("Icon"), at(-100, 8).sized(66));
+    image(offer, "Icon_res", "icons/wood", at(-26, 8).sized(72));
+    readout(offer, "txt_res", "", TextStyle::Label, at(74, 8).sized(120, 70)).fontSize = 54;
     screen._updataBuildUi = floating;
 }
 
@@ -153,7 +154,7 @@ void addHints(ArcadeMainUi& screen) {
 }
 
 void addDevConsole(Object& root) {
-    Object& panel = column(root, "DevelopConsoleArcade", 6, at(anchor::bottomLeft, 130, 330).sized(240, 620));
+    Object& panel = column(root, "DevelopConsoleArcade", 6, at(anchor::topRight, -130, -700).sized(240, 620));
     auto& console = panel.add<DevConsoleArcade>();
     const auto add = [&](const char* name, void (DevConsoleArcade::*action)()) {
         readout(button(panel, name, "", Tone::Wood, sized(240, 116)).onPress(console, action).object(), "Text", name,

@@ -114,7 +114,7 @@ void addShop(ArcadeMainUi& screen, Object& scene) {
     Object& stage = panel(shop, "Stage", Surface::Inset, at(0, 470).sized(goodsSize.x - 20, 500));
     stage.add<ui::Mask>();
     rays(stage, "Rays", sized(980), ink::cream.withAlpha(0.6f));
-    const Preview shown = preview(stage, "Preview", scene, {0, 1.05f, 0}, 2.05f, sized(640, 500));
+    const Preview shown = preview(stage, "Preview", scene, {0, 1.02f, 0}, 2.2f, sized(640, 500));
     shown.camera.cullingMask = layerBit(layers::ShopPreview);
     const auto model = addShopModel(shown.stage);
 

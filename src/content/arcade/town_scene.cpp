@@ -53,6 +53,7 @@ Object& addQuestArrow(Object& scene) {
     });
     arrow.addChild("Pointer", {}, euler(25, 0, 0)).add<MeshRenderer>(mesh);
     const MeshPtr ring = cachedMesh("Town/ArrowRing", [](Model& m) {
+        m.ring({0, 0.1f, 0}, 1.01f, 0.74f, 0.02f, palette::darkLeather, 20);
         m.ring({0, 0.12f, 0}, 0.95f, 0.8f, 0.02f, palette::gold, 20);
     });
     arrow.addChild("Ring").add<MeshRenderer>(ring, Material{.lit = false}).castsShadow = false;

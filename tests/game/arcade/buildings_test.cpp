@@ -152,8 +152,7 @@ TEST_F(Buildings, InterstitialsKeepTheirPaceAndStopOnceTheyAreBoughtOff) {
     settle();
     const auto leaveTheYard = [this] {
         standOn("Build_lumber(Clone)/Collect", 61);
-        game.drag({0.5f, 0.4f}, {0.5f, 0.2f}, 0.6f);
-        game.run(0.2f);
+        game.drag({0.5f, 0.2f}, {0.9f, 0.2f}, 0.8f);
     };
     leaveTheYard();
     EXPECT_TRUE(sent("video_ads_started").empty());

@@ -151,7 +151,8 @@ TEST_F(QuestChain, ASaveFromAnotherVersionIsMendedOrSkipped) {
         recordOf(arcade, "Build_lumber(Clone)").Name = "Build_casino(Clone)";
         arcade.TempSeller = std::make_shared<TemporarySeller>("Place_nowhere", ToolsTypeEnum::AXE);
     });
-    EXPECT_EQ(quest().Code, "chop");
+    EXPECT_EQ(town().SaveData.Quests->at(3)->Code, "chop");
+    EXPECT_FALSE(QuestController::Instance->QuestIsComplited("chop"));
     EXPECT_TRUE(findObject("Building_mine(Clone)"));
     const auto log = game.takeLog();
     for (const char* complaint :

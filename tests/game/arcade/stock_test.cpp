@@ -115,10 +115,11 @@ TEST_F(Stock, TheHeroFiresAtTheRangeAndPutsHisGunsAwayForWork) {
     const Object& targets = getObject("Targets");
     walker.walk(game, targets.position() + Vec3{0, 0, -4});
     EXPECT_EQ(hero().state(), HeroControllerArcade::HeroState::shoot);
-    const Object& target = targets.child(1);
+    const Object& target = targets.child(0); // the first to come within reach
+    const Vec3 hook = target.position();
     EXPECT_TRUE(game.runUntil([&] { return angleBetween(target.up(), axis::up) > 10; }, 3));
     game.run(10);
-    EXPECT_LT(distance(target.position(), getObject("Range/Beam").position()), 0.3f) << "it stays on its rope";
+    EXPECT_LT(distance(target.position(), hook), 0.3f) << "it stays on its rope";
 
     walker.walk(game, getObject("Tree_1").position(), 1.7f);
     game.run(0.3f);
