@@ -31,6 +31,11 @@ void addDeveloperPanel(Object& canvas) {
     Object& sheet = dialog(*dev.devLayer, "Panel", "");
     closeButton(sheet, "Close").onPress(dev, &DevUI::DevButtonClick);
     dev.testText = readout(sheet, "Match", "", TextStyle::Body);
+    Object& choices = row(sheet, "Choices", 20, sized(740, 90));
+    dev.radiusDropdown =
+        dropdown(choices, "Radius", {"Radius 35", "Radius 30", "Radius 25", "Radius 15"}, sized(360, 90));
+    dev.diffLevelDropdown =
+        dropdown(choices, "Difficulty", {"Level 1", "Level 2", "Level 3", "Level 4", "Level 5"}, sized(360, 90));
     dev.eDamage = addField(sheet, dev, "Enemy damage", &DevUI::EnemyDamageChanged);
     dev.eFireRate = addField(sheet, dev, "Enemy fire rate", &DevUI::EnemyFireRateChanged);
     dev.eBulletSpeed = addField(sheet, dev, "Enemy bullet speed", &DevUI::EnemyBulletSpeedChanged);

@@ -32,7 +32,7 @@ struct Temper {
     float walkSpeed, waitTimeout, fireRate, damage;
 };
 
-constexpr Temper tempers[] = {{3.4f, 1.4f, 2, 11}, {4.2f, 0.9f, 2.5f, 9}, {2.8f, 2, 1.5f, 15}};
+constexpr Temper tempers[] = {{3.4f, 1.4f, 2.2f, 14}, {4.2f, 0.9f, 2.8f, 11}, {2.8f, 2, 1.6f, 19}};
 
 /// A ball of radius 1 with the texture wrapped round it several times.
 Mesh bubbleMesh() {
@@ -122,7 +122,7 @@ void buildBot(Object& root, const Temper& temper) {
     bot.waitTimeout = temper.waitTimeout;
     bot.fireRate = temper.fireRate;
     bot.damage = temper.damage;
-    bot.health = 70;
+    bot.health = 85;
     bot.bulletSpeed = 15;
     bot.minMoveRadius = 3;
     bot.shootSqr = 8;
@@ -161,7 +161,7 @@ void addHero(Object& sceneTop, Object& startPoint) {
 
     hero._heroSpawm = startPoint;
     hero.damage = 17;
-    hero.fireRate = 3;
+    hero.fireRate = 2.5f;
     hero.bulletSpeed = 20;
 }
 

@@ -45,9 +45,10 @@ PowerUpItem& buildPickUp(Object& root, std::string_view icon, Color color) {
 
 void buildShotgun(Object& root) {
     PowerUpItem& item = buildPickUp(root, "icons/shells", ink::purple);
-    item.bulletsNumber = 8;
+    item.bulletsNumber = 6;
+    item.damageMultiplyer = 1;
     item.angle = 12;
-    item.fireRate = 2;
+    item.fireRate = 1.7f;
     item.bulletSpeedHero = 24;
 }
 
@@ -55,8 +56,8 @@ void buildMachineGun(Object& root) {
     PowerUpItem& item = buildPickUp(root, "icons/gatling", ink::blue);
     item.bulletsNumber = 6;
     item.damageMultiplyer = 1;
-    item.fireRate = 5;
-    item.fireRateInOneShot = 11;
+    item.fireRate = 4;
+    item.fireRateInOneShot = 10;
     item.bulletSpeedHero = 24;
 }
 

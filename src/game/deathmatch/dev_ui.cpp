@@ -14,6 +14,14 @@ void DevUI::onStart() {
     testText->text = fmt::format("current level: {}\ndifficulty: {}\n", save.currentIOLevel, save.difficultyIO);
 }
 
+int DevUI::RadiusSetting() const {
+    return radiusDropdown->value();
+}
+
+int DevUI::DiffLevel() const {
+    return diffLevelDropdown->value();
+}
+
 void DevUI::DevButtonClick() {
     devLayer->setActive(!devLayer->active());
     time().scale = devLayer->active() ? 0 : 1;

@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 
 namespace dustmark::ui {
+class Dropdown;
 class Text;
 class TextInput;
 } // namespace dustmark::ui
@@ -17,10 +18,14 @@ public:
     Ref<Object> devLayer;
     Ref<ui::Text> testText;
     Ref<ui::TextInput> eDamage, eFireRate, eBulletSpeed, hDamage, hFireRate, hBulletSpeed, topBorder, bottomBorder;
+    Ref<ui::Dropdown> radiusDropdown, diffLevelDropdown;
 
     float EnemyDamage = 0, EnemyFireRate = 0, EnemyBulletSpeed = 0;
     float HeroDamage = 0, HeroFireRate = 0, HeroBulletSpeed = 0;
     float TopBorder = 0, BottomBorder = 0;
+
+    int RadiusSetting() const;
+    int DiffLevel() const;
 
     void DevButtonClick();
     /// Starts the game afresh.

@@ -50,10 +50,13 @@ void MainUI::onCreate() {
 }
 
 void MainUI::StartCount() {
-    timer = GameManager::Instance->gameTime;
-    showClock(roundToInt(timer));
+    const auto begin = [this] {
+        timer = GameManager::Instance->gameTime;
+        GameManager::Instance->StartGame();
+    };
+    showClock(roundToInt(GameManager::Instance->gameTime));
     header->object().setActive(true);
-    header->StartCountDown([] { GameManager::Instance->StartGame(); }, 0.5f, 1, true);
+    header->StartCountDown(begin, 0.5f, 1, true);
 }
 
 void MainUI::onUpdate() {

@@ -1,0 +1,196 @@
+#include "arena_fixture.h"
+#include "engine/base/text.h"
+#include "engine/navigation/navigation.h"
+#include "engine/ui/graphic.h"
+#include "game/deathmatch/bullets.h"
+#include "game/deathmatch/force_shield.h"
+#include "game/deathmatch/power_ups.h"
+#include "playtest/thumb.h"
+
+namespace dustmark::Deathmatch {
+namespace {
+
+/// There is no cover within a few steps to the north and the south of it.
+constexpr Vec3 openGround{12.5f, 0, 0};
+
+/// The hero alone on open ground, with the bots parked far away and switched off.
+class FightTest : public ArenaTest {
+protected:
+    void enterQuietArena(int match = easiestMatch) {
+        enterArena({.currentIOLevel = match}, 300);
+        SuperPowerSpawner::Instance->stopRoutines();
+        ASSERT_TRUE(game.runUntil([] {
+            for (const EnemyData& entry : roster())
+                if (entry.botScript && entry.botScript->enabled() && entry.trnsfrm->localScale().x > 0.89f) {
+                    entry.botScript->setEnabled(false);
+                    entry.trnsfrm->setPosition({-12.5f, 0, 3 * entry.id - 6});
+                }
+            return std::ranges::all_of(roster(), [](const EnemyData& entry) {
+                return entry.isHero || (entry.botScript && !entry.botScript->enabled());
+            });
+        }));
+        EnemyManager::Instance->setEnabled(false);
+        hero().object().setPosition(openGround);
+        holdStick(game, axis::forward, 0.1f); // he holds his fire until he has been moved
+        holdStick(game, {}, 3);
+    }
+
+    static EnemyBot& botAhead(int id, float metres) {
+        roster()[id].trnsfrm->setPosition(hero().object().position() + axis::forward * metres);
+        return *roster()[id].botScript;
+    }
+
+    /// Every bullet of that kind that flies in the meantime.
+    template <class Bullet>
+    std::vector<const Bullet*> bulletsUntil(const std::function<bool()>& over) {
+        std::vector<const Bullet*> seen;
+        EXPECT_TRUE(game.runUntil([&] {
+            for (const Bullet* bullet : LevelManager::Instance->object().allInChildren<Bullet>())
+                if (std::ranges::count(seen, bullet) == 0)
+                    seen.push_back(bullet);
+            return over();
+        }));
+        return seen;
+    }
+
+    void walkInto(Ref<PowerUpItem> item) {
+        for (int step = 0; item && step < 100; ++step)
+            holdStick(game, wayTowards(hero().object().position(), flat(item->object().position())), 0.1f);
+        holdStick(game, {}, 0.1f);
+        ASSERT_FALSE(item);
+    }
+
+    static PowerUpItem* lying(PowerUpTypes type) {
+        for (PowerUpItem* item : findAll<PowerUpItem>())
+            if (item->ItemType() == type)
+                return item;
+        return nullptr;
+    }
+};
+
+TEST_F(FightTest, EveryPointOfTheArenaCanBeWalkedTo) {
+    enterArena();
+    for (const char* list : {"SpawnPoints", "PickUpPoints"})
+        for (const Object* point : getObject(list).childrenView())
+            if (const Vec3 place = point->position(); point->name != "Spare") {
+                SCOPED_TRACE(fmt::format("{} at {}, {}", list, place.x, place.z));
+                EXPECT_TRUE(navigation::samplePosition(place, 0.4f));
+                EXPECT_EQ(navigation::findPath(openGround, place).status, NavPath::Status::Complete);
+            }
+}
+
+TEST_F(FightTest, AKillShowsOnTheFeedTheBoardAndTheCounter) {
+    enterQuietArena();
+    const int kills = heroEntry().coutnKills;
+    botAhead(0, 12);
+    game.run(1);
+    EXPECT_FALSE(hero().Target()) << "it is on the screen, but beyond the ground in which he picks targets";
+
+    botAhead(0, 5);
+    ASSERT_TRUE(game.runUntil([&] { return heroEntry().coutnKills == kills + 1; }));
+    EXPECT_EQ(getObject("Feed/Kill/Victim").get<ui::Text>().text, upperCase(roster()[0].playerName));
+    EXPECT_EQ(getObject("Board/Place1/Fighter/Name").get<ui::Text>().text, heroEntry().playerName);
+    game.run(3.1f);
+    EXPECT_EQ(MainUI::Instance->moneyText->text, "10");
+    EXPECT_FALSE(findObject("Feed/Kill"));
+
+    // Its corpse is gone, which neither the markers, nor the spawning, nor the match's end may trip over.
+    EXPECT_EQ(getObject("Markers").allInChildren<ui::Image>().size(), 4u);
+    EnemyManager::Instance->HideHealthBars();
+    EnemyManager::Instance->setEnabled(true);
+    EXPECT_TRUE(game.runUntil([] { return !roster()[0].inReserve; }));
+}
+
+TEST_F(FightTest, BothWeaponsAreLaidOutWorkAndRunOut) {
+    enterQuietArena();
+    for (const auto& [type, bullets] :
+         {std::pair{PowerUpTypes::ShotgunAmmo, 6 * 3u}, {PowerUpTypes::MachineGunAmmo, 6 * 4u}}) {
+        hero().object().setPosition({0, 0, 3.5f});
+        ASSERT_TRUE(game.runUntil([type] { return lying(type); }, 60));
+        for (PowerUpItem* other : findAll<PowerUpItem>())
+            if (other != lying(type))
+                destroy(other->object());
+        walkInto(lying(type));
+        ASSERT_EQ(hero().PowerUpType(), type);
+        EXPECT_TRUE(hero().powerUpCountText->running());
+
+        hero().object().setPosition(openGround);
+        EnemyBot& dummy = botAhead(0, 5);
+        dummy.health = 10000;
+        EXPECT_EQ(bulletsUntil<HeroBullet>([] { return hero().PowerUpType() == PowerUpTypes::Empty; }).size(), bullets);
+        EXPECT_LT(dummy.health, 9900);
+        EXPECT_FALSE(hero().powerUpCountText->running());
+        botAhead(0, 15);
+        game.run(3);
+    }
+}
+
+TEST_F(FightTest, AHurtHeroGetsOnePackInTenSecondsWhichHealsHimFully) {
+    enterQuietArena();
+    botAhead(0, 3).SetDamage(1000, axis::forward, heroEntry());
+    EXPECT_FALSE(lying(PowerUpTypes::HealthPack)) << "he is not hurt";
+
+    hero().SetDamage(hero().heroHealth - 10, {}, roster()[4]);
+    EXPECT_TRUE(MainUI::Instance->lastHpLayer->active());
+    botAhead(1, 4).SetDamage(1000, axis::forward, heroEntry());
+    botAhead(2, -4).SetDamage(1000, axis::forward, heroEntry());
+    walkInto(lying(PowerUpTypes::HealthPack));
+    EXPECT_EQ(hero().heroHealth, 100);
+    EXPECT_FALSE(MainUI::Instance->lastHpLayer->active());
+    EXPECT_FALSE(lying(PowerUpTypes::HealthPack));
+}
+
+TEST_F(FightTest, ABotKillsTheHeroWhoComesBackShieldedAndFrailer) {
+    enterQuietArena(hardestMatch);
+    EnemyBot& killer = botAhead(1, 5);
+    const int kills = roster()[1].coutnKills;
+    killer.health = 10000;
+    killer.setEnabled(true);
+    ASSERT_TRUE(game.runUntil([] { return hero().isDead(); }, 30));
+    killer.setEnabled(false);
+    hero().SetDamage(50, {}, roster()[1]);
+    EXPECT_EQ(roster()[1].coutnKills, kills + 1);
+
+    ASSERT_TRUE(game.runUntil([] { return !hero().isDead(); }, 2.7f));
+    hero().SetDamage(50, {}, roster()[1]);
+    EXPECT_EQ(hero().heroHealth, 100 - hero().damage);
+    EXPECT_FALSE(findObject("Hero ragdoll"));
+    EXPECT_TRUE(game.runUntil([] { return !hero().shield->isShieldOn(); }, 3.8f));
+}
+
+TEST_F(FightTest, AShotgunGrantedInMidBurstLendsTheRestOfItItsValues) {
+    enterQuietArena();
+    hero().shield->TurnOnShield(100);
+    EnemyBot& bot = botAhead(1, 6);
+    bot.health = 10000;
+    bot.MachinePowerUp(10, 5, 11, 1, 0.1f, 8);
+    bot.setEnabled(true);
+    ASSERT_TRUE(game.runUntil([] { return findFirst<EnemyBullet>(); }, 15));
+    bot.ShotgunPowerUp(10, 22, 10, 2, 0.1f);
+
+    const double end = game.seconds() + 1;
+    const auto burst = bulletsUntil<EnemyBullet>([&] { return game.seconds() > end; });
+    ASSERT_EQ(burst.size(), 5u);
+    EXPECT_EQ(burst.back()->Speed, 22);
+    EXPECT_EQ(burst.back()->Damage, 2 * bot.damage);
+}
+
+TEST_F(FightTest, TheHunterRunsOtherBotsDownAndHitsThemHarder) {
+    enterQuietArena(hardestMatch);
+    EnemyBot &hunter = *roster()[0].botScript, &prey = *roster()[1].botScript;
+    hero().object().setPosition({-12, 0, -15});
+    hunter.object().setPosition(openGround - axis::forward * 4.f);
+    prey.object().setPosition(openGround + axis::forward * 3.f);
+    prey.health = 10000;
+    hunter.setEnabled(true);
+    game.run(4);
+
+    EXPECT_EQ(hunter.EnemyState(), EnemyBot::EnemyStates::Hunter);
+    EXPECT_NEAR(distance(hunter.object().position(), prey.object().position()), hunter.stopChaseRadius, 0.5f);
+    const float health = prey.health;
+    ASSERT_TRUE(game.runUntil([&] { return prey.health < health; }));
+    EXPECT_NEAR(health - prey.health, 2 * hunter.damage, 0.01f);
+}
+
+} // namespace
+} // namespace dustmark::Deathmatch

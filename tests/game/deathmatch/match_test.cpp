@@ -1,0 +1,167 @@
+#include "arena_fixture.h"
+#include "engine/ui/graphic.h"
+#include "game/deathmatch/arrows_ui.h"
+#include "game/deathmatch/particle_manager.h"
+#include "playtest/bot.h"
+
+#include <set>
+
+namespace dustmark::Deathmatch {
+namespace {
+
+using testing::ElementsAre;
+
+class MatchTest : public ArenaTest {
+protected:
+    /// A match too short for anyone to score, in which the hero is given his kills.
+    void reachResults(int kills, Save save = {}) {
+        enterArena(std::move(save), 0.5f);
+        heroEntry().coutnKills = kills;
+        ASSERT_TRUE(game.runUntil([] { return canTap("WinWindow/Panel/Claim"); }));
+    }
+
+    void expectBackInTheLobby() {
+        EXPECT_TRUE(game.runUntil([] { return activeScene().index == 20; }));
+    }
+    static std::string textOf(std::string_view path) { return getObject(path).get<ui::Text>().text; }
+};
+
+class WholeMatchTest : public ArenaTest, public testing::WithParamInterface<int> {};
+
+TEST_P(WholeMatchTest, EveryFighterMovesAndKillsAreFrequent) {
+    enterArena({.currentIOLevel = GetParam()});
+    const std::unique_ptr<Bot> player = botForScene();
+    std::vector<float> walked(roster().size());
+    while (!player->outcome()) {
+        std::vector<std::pair<Ref<Object>, Vec3>> before;
+        for (const EnemyData& entry : roster())
+            before.emplace_back(entry.trnsfrm, entry.trnsfrm ? entry.trnsfrm->position() : Vec3{});
+        player->act(game);
+        for (const EnemyData& entry : roster())
+            if (const auto& [figure, place] = before[entry.id]; figure && !entry.inReserve) {
+                walked[entry.id] += std::min(length(flat(figure->position() - place)), 1.5f);
+                ASSERT_LT(length(flat(figure->position())), 25) << entry.playerName << " has left the arena";
+            }
+        ASSERT_LT(game.seconds(), 70);
+    }
+
+    int botKills = 0;
+    std::set<std::string> names;
+    for (const EnemyData& entry : roster()) {
+        EXPECT_GT(walked[entry.id], 30) << entry.playerName;
+        botKills += entry.isHero ? 0 : entry.coutnKills;
+        names.insert(entry.playerName);
+    }
+    EXPECT_EQ(names.size(), 6u);
+    EXPECT_GE(botKills, 10);
+    EXPECT_GE(heroEntry().coutnKills, 4);
+    EXPECT_TRUE(showsText("00:00"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EasiestAndHardest, WholeMatchTest, testing::Values(easiestMatch, hardestMatch));
+
+TEST_F(MatchTest, TheOfferAtLevel20OpensTheArenaWhichCountsDown) {
+    using enum ChalengeDataDescription::TypeChalange;
+    Save save{.currLevel = 20};
+    save.ShowPopanChalengeData = {{{30, Curve_bullet}, {30, Shooter}}};
+    writeSave(save);
+    game.tapWhenReady("Consent/Continue");
+    game.tapWhenReady("ChallengeOffer/Panel/TryNow", 20);
+    ASSERT_TRUE(game.runUntil([] { return activeScene().index == 94; }));
+
+    std::string shown;
+    ASSERT_TRUE(game.runUntil([&] {
+        if (const ui::Text& number = *MainUI::Instance->header->countDown;
+            number.running() && !shown.ends_with(number.text))
+            shown += number.text;
+        return matchIsOn();
+    }));
+    EXPECT_EQ(shown, "321");
+    EXPECT_TRUE(showsText("01:00"));
+}
+
+TEST_F(MatchTest, TheResultsRankEveryoneAndTheClaimPaysOnce) {
+    using Offer = ChalengeDataDescription;
+    reachResults(3, {.money = 500, .DeathMatchDataChalange = {Offer{}, Offer{}}});
+    EXPECT_EQ(textOf("Ranking/Row1/Name"), heroEntry().playerName);
+    EXPECT_EQ(textOf("Ranking/Row1/Money"), "30");
+    EXPECT_EQ(textOf("Ranking/Row6/Name"), roster()[4].playerName);
+
+    game.tap("WinWindow/Panel/Claim");
+    EXPECT_FALSE(game.tryTap("WinWindow/Panel/Claim"));
+    EXPECT_FALSE(game.tryTap("WinWindow/Panel/ClaimAds"));
+    expectBackInTheLobby();
+
+    const Save save = readSave();
+    EXPECT_EQ(save.money, 500 + 70 + 30);
+    EXPECT_EQ(save.currentIOLevel, 1);
+    ASSERT_EQ(save.DeathMatchDataChalange.size(), 1u);
+    EXPECT_EQ(save.DeathMatchDataChalange[0].OpenLevel, 25);
+}
+
+TEST_F(MatchTest, AnAdvertisementTriplesTheRewardAndTheLastMatchWrapsRound) {
+    reachResults(3, {.multiMoney = 10, .currentIOLevel = 12});
+    game.run(25); // an interstitial is due by now, and must not follow
+    game.tap("WinWindow/Panel/ClaimAds");
+    watchAdvert();
+    expectBackInTheLobby();
+
+    EXPECT_EQ(readSave().money, 3 * (120 + 3 * 20));
+    EXPECT_EQ(readSave().currentIOLevel, 2);
+    EXPECT_EQ(readSave().currentIOLoop, 1);
+    EXPECT_THAT(sent("video_ads_watch", "result"), ElementsAre("watched"));
+}
+
+TEST_F(MatchTest, APlainClaimIsFollowedByAnInterstitialThatIsDue) {
+    reachResults(0);
+    game.run(25);
+    game.tap("WinWindow/Panel/Claim");
+    watchAdvert();
+    expectBackInTheLobby();
+    EXPECT_THAT(sent("video_ads_watch", "placement"), ElementsAre("death_match"));
+}
+
+TEST_F(MatchTest, WithoutAnAdvertisementThePlainClaimRemains) {
+    for (const auto ads : {ServiceSettings::Ads::none, ServiceSettings::Ads::fail}) {
+        game.relaunch();
+        serviceSettings().ads = ads;
+        reachResults(0);
+        game.tap("WinWindow/Panel/ClaimAds");
+        game.tapWhenReady("WinWindow/Panel/Claim");
+        expectBackInTheLobby();
+        EXPECT_EQ(readSave().money, 70);
+    }
+}
+
+TEST_F(MatchTest, OptionsLetTheMatchRunAndLeavingEarlyPaysNothing) {
+    enterArena({.money = 500});
+    heroEntry().coutnKills = 3;
+    game.tap("Canvas/Options");
+    game.run(2);
+    EXPECT_TRUE(showsText("00:58"));
+    game.tap("OptionsWindow/Panel/Close");
+    game.tap("Canvas/Exit");
+    game.run(2);
+    EXPECT_TRUE(showsText("00:58"));
+    game.tap("Answers/Leave");
+    expectBackInTheLobby();
+
+    EXPECT_EQ(readSave().money, 500);
+    EXPECT_EQ(readSave().currentIOLevel, 0);
+}
+
+TEST_F(MatchTest, TheEndClearsTheMarkersAndLateCoinsLeaveTheWalletAlone) {
+    enterArena({.money = 500}, 3);
+    const auto markers = [] { return findFirst<ArrowsUI>()->object().allInChildren<ui::Image>().size(); };
+    ASSERT_TRUE(game.runUntil([&] { return markers() > 0; }));
+    ASSERT_TRUE(game.runUntil(matchIsOver));
+    ParticleManager::instance->Emit(3, hero().object().position(), {}, hero().object(), 0.4f);
+    game.run(3);
+
+    EXPECT_GE(hero().moneyCollect, 3);
+    EXPECT_EQ(MainUI::Instance->moneyText->text, "500");
+    EXPECT_EQ(markers(), 0u);
+}
+
+} // namespace
+} // namespace dustmark::Deathmatch
