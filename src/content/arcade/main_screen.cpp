@@ -89,7 +89,7 @@ void addButtons(ArcadeMainUi& screen) {
                        .object();
     image(face, "Icon", "icons/wanted", at(anchor::left, 84, 8).sized(104));
     readout(face, "Text_contract", "", TextStyle::Heading, filling({150, 26, 36, 8}));
-    pointer(contract, "Finger", at(170, -50));
+    pointer(contract, "Finger", at(190, -20).sized(130));
     screen._toContractBtn = motion::play(contract, motion::popIn());
 }
 

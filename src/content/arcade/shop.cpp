@@ -83,6 +83,8 @@ void addSheets(LuckyDipPage& page, const char* cellPrefix, const char* picturePr
         page.litDots[index] = dot("Dot_lit", ink::brown, index == 0);
         page.dimDots[index] = dot("Dot_dim", ink::grey, index != 0);
     }
+    label(page.sheets.back()->child(0), "Note", "NOT FOR SALE", TextStyle::Body,
+          at(anchor::bottom, 0, -60).sized(600, 70));
     roundButton(root, "Button_arrow_l", "icons/arrow_left", Tone::Wood, at(-350, buyRow))
         .onPress(page, &LuckyDipPage::startTweenLeft);
     roundButton(root, "Button_arrow_r", "icons/arrow_right", Tone::Wood, at(350, buyRow))

@@ -23,6 +23,7 @@ using namespace kit;
 constexpr int townBuildIndex = 90;
 constexpr Vec3 cameraOffset{0.f, 20.5f, -18.5f};
 constexpr float cameraPitch = 45;
+constexpr float farthestSeen = 70;
 
 void addLand(Object& scene) {
     Place place = loadPlace("homestead");
@@ -34,8 +35,8 @@ void addLand(Object& scene) {
 
     auto& shadows = scene.addChild("ShadowOptions").add<ShadowOptionsManager>();
     shadows.mainDirectionalLight = scene.getInChildren<Lighting>();
-    // The whole town is one shadow map, seen from close by.
-    shadows.shadowResolution = ShadowSettings::Resolution::VeryHigh;
+    shadows.shadowDistance = farthestSeen;
+    shadows.shadowResolution = ShadowSettings::Resolution::High;
 }
 
 Object& addQuestArrow(Object& scene) {
@@ -79,7 +80,7 @@ void addCamera(Object& scene) {
     auto& camera = object.add<Camera>();
     camera.fieldOfView = 46;
     camera.nearPlane = 5;
-    camera.farPlane = 70;
+    camera.farPlane = farthestSeen;
     camera.cullingMask = ~layerBit(layers::ShopPreview);
     auto& follow = object.add<CameraFollow>();
     follow._offsetToArrow = cameraOffset;

@@ -116,9 +116,9 @@ void addHeroUpgradeWindow(ArcadeMainUi& screen) {
     closeButton(sheet, "Close").onPress(screen, &ArcadeMainUi::HideUpgradeHeroUi);
     // In the order of the save's list.
     addUpgradeSlot(sheet, 1, "icons/revolvers", "WEAPON");
-    pointer(addUpgradeSlot(sheet, 2, "icons/backpack", "BACKPACK"), "FingerBackPack", at(330, -6).sized(140));
+    pointer(addUpgradeSlot(sheet, 2, "icons/backpack", "BACKPACK"), "FingerBackPack", at(345, 24).sized(112));
     addUpgradeSlot(sheet, 3, "icons/boot", "SPEED");
-    pointer(addUpgradeSlot(sheet, 4, "icons/axe", "TOOLS"), "FingerTools", at(330, -6).sized(140));
+    pointer(addUpgradeSlot(sheet, 4, "icons/axe", "TOOLS"), "FingerTools", at(345, 24).sized(112));
 }
 
 void addBuildingDetails(ArcadeMainUi& screen) {

@@ -2,6 +2,7 @@
 #include "content/arcade/town_parts.h"
 #include "content/kit/scenery/carpentry.h"
 #include "content/kit/widgets/widgets.h"
+#include "content/kit/widgets/wording.h"
 #include "game/arcade/buildings/build_auto_resours.h"
 #include "game/arcade/buildings/prodaction_build.h"
 #include "game/arcade/ui/prompts.h"
@@ -16,11 +17,11 @@ using namespace palette;
 constexpr Vec2 storeSize{270, 90};
 
 /// Its walls, its prices, its offer and the floating panel for them.
-void equip(Object& root, UpgradableBuilding& building, std::string description) {
+void equip(Object& root, UpgradableBuilding& building, const std::string& description) {
     const TownPlan::Works& planned = townPlan().works.at(root.name);
     *building.FreeAdsData = planned.offer;
     building._resursForUpdate = planned.upgrades;
-    building._infoDescriptionUpgrade = std::move(description);
+    building._infoDescriptionUpgrade = translated(description);
     addSolid(root, {}, lotBox);
     root.addChild("Pivot_canvas", {0, 0, -6.6f});
     addTrigger(root, "Panel", {0, 0, -4}, {lotSide - 0.4f, 2, 2.2f}).add<ColliderForUi>();
@@ -42,10 +43,10 @@ void addHeap(Object& root, ResursTypeEnum type, Vec3 position) {
     }
 }
 
-void buildYard(Object& root, ResursTypeEnum type, std::string description) {
+void buildYard(Object& root, ResursTypeEnum type, const std::string& description) {
     auto& yard = root.add<BuildAutoResours>();
     yard._resursType = type;
-    equip(root, yard, std::move(description));
+    equip(root, yard, description);
     const Vec3 heap{rightPad.x, 0.3f, -2};
     addHeap(root, type, heap);
     root.addChild("Pivot_Res_Out", heap + axis::up * 0.5f);

@@ -6,6 +6,7 @@
 #include "game/arcade/ui/arcade_main_ui.h"
 #include "game/arcade/ui/window_parts.h"
 #include "game/core/my_debug.h"
+#include "game/ui/localisation/localisation_no_ads.h"
 
 namespace dustmark {
 
@@ -55,7 +56,7 @@ void QuestController::SetInfoQuest() {
     }
 
     const Object& panel = _questUiObject->child("Quests");
-    textIn(panel, "Text") = quest.DescriptionText;
+    textIn(panel, "Text") = LocalisationNoAds::translate(quest.DescriptionText);
     if (const QuestDataSetting* setting = settingOf(quest))
         panel.descendant("Icon").get<ui::Image>().picture = setting->Icon;
     const auto [done, needed] = progressOf(quest);

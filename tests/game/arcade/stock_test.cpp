@@ -129,9 +129,9 @@ TEST_F(Stock, TheHeroFiresAtTheRangeAndPutsHisGunsAwayForWork) {
 
 TEST_F(Stock, TheTownGivesTheDeviceItsShadowSettingsBack) {
     arrive();
-    EXPECT_NE(shadowSettings().resolution, ShadowSettings{}.resolution);
+    EXPECT_NE(shadowSettings().distance, ShadowSettings{}.distance);
     game.load("1");
-    EXPECT_EQ(shadowSettings().resolution, ShadowSettings{}.resolution);
+    EXPECT_EQ(shadowSettings().distance, ShadowSettings{}.distance);
 }
 
 } // namespace
