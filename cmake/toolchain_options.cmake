@@ -21,6 +21,8 @@ add_compile_options(-ffp-contract=off)
 if(DUSTMARK_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    # The sanitizers miss an index that stays within a vector's spare capacity, and an empty optional.
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
 
 find_program(CCACHE ccache)

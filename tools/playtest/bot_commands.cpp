@@ -2,6 +2,7 @@
 #include "playtest/bot.h"
 #include "playtest/campaign.h"
 #include "playtest/commands.h"
+#include "playtest/monkey.h"
 
 #include <unistd.h>
 
@@ -36,6 +37,14 @@ void campaign(Driver& driver, Arguments& arguments, Json& answer) {
                           {"seconds", report.seconds},
                           {"shots", report.shots}});
     });
+}
+
+void monkey(Driver& driver, Arguments& arguments, Json& answer) {
+    const float seconds = arguments.seconds();
+    const MonkeyReport report = unleashMonkey(driver, seconds, arguments.empty() ? rng().bits() : arguments.integer());
+    answer["seconds"] = report.secondsIn;
+    answer["sceneLoads"] = report.sceneLoads;
+    answer["widgets"] = report.widgets;
 }
 
 /// Draws and times every tick for as long as it lives.
@@ -83,7 +92,8 @@ void bench(Driver& driver, Arguments& arguments, Json& answer) {
 } // namespace
 
 Commands botCommands() {
-    return {{"lobby", lobby}, {"play", playScene}, {"next", next}, {"campaign", campaign}, {"bench", bench}};
+    return {{"lobby", lobby},       {"play", playScene}, {"next", next},
+            {"campaign", campaign}, {"monkey", monkey},  {"bench", bench}};
 }
 
 } // namespace dustmark

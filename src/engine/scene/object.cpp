@@ -66,10 +66,13 @@ void Object::settle() {
 
 void Object::finish() {
     _finishing = true;
-    std::vector<Component*> all = allInChildren<Component>(Inactive::Include);
     settle();
-    for (Component* component : all)
-        component->finish();
+    // The callbacks may take objects out of the tree, which then live on, and put others into it, which go with it.
+    const auto unfinished = [](const Component& component) { return !component._finishing; };
+    while (visit(Reach::AllChildren, unfinished))
+        for (Component* component : allInChildren<Component>(Inactive::Include))
+            if (component->_object->isInside(*this))
+                component->finish();
     expire();
 }
 
@@ -104,8 +107,8 @@ void Object::link(Object& parent) {
     _parent = &parent;
     parent._children.push_back(this);
     markMoved();
-    for (Component* component : _components)
-        component->onPlaced();
+    for (std::size_t at = 0; at < _components.size(); ++at) // one may add another that it needs
+        _components[at]->onPlaced();
 }
 
 void Object::setParent(Ref<Object> parent) {

@@ -15,6 +15,7 @@ public:
     int order() const override { return _order; }
     std::function<void()> whenCreated = [] {};
     std::function<void()> whenUpdated = [] {};
+    std::function<void()> whenDestroyed = [] {};
     int score = 0;
 
 private:
@@ -27,7 +28,10 @@ private:
     void onStart() override { note("started"); }
     void onUpdate() override { whenUpdated(); }
     void onDisable() override { note("disabled"); }
-    void onDestroy() override { note("destroyed"); }
+    void onDestroy() override {
+        note("destroyed");
+        whenDestroyed();
+    }
     void onQuit() override { note("quit"); }
 
     Story* _story;
@@ -46,6 +50,25 @@ protected:
 
     Story story;
 };
+
+TEST_F(Lifecycle, WhatLeavesADyingTreeLivesOnAndWhatJoinsItDies) {
+    Object& wreck = createObject("wreck");
+    Witness& captain = wreck.add<Witness>(story);
+    const Ref<Witness> rescued = wreck.addChild("rescued").add<Witness>(story);
+    const Ref<Witness> boarder = createObject("boarder").add<Witness>(story);
+    captain.whenDestroyed = [&] {
+        rescued->object().setParent({});
+        boarder->object().setParent(wreck);
+    };
+    tick();
+    told();
+
+    destroyNow(wreck);
+    EXPECT_THAT(told(), ElementsAre("wreck disabled", "rescued disabled", "wreck destroyed", "rescued enabled",
+                                    "boarder disabled", "boarder destroyed"));
+    EXPECT_TRUE(rescued && rescued->running());
+    EXPECT_FALSE(boarder);
+}
 
 TEST_F(Lifecycle, AnInstanceWakesParentsFirstAndStartsLater) {
     Object& parent = spawn("parent", [&](Object& root) {
