@@ -131,6 +131,7 @@ void signboard(Model& m, Vec3 center, Vec2 size, std::string_view text, Color bo
 
 void lantern(Site& site, Vec3 center) {
     Model& m = site.model;
+    site.lamp(center - Vec3{0, 0.3f, 0.4f}, 3.8f);
     m.cone(center + Vec3{0, 0.17f, 0}, 0.24f, 0.2f, iron, 4);
     m.box(center - Vec3{0, 0.19f, 0}, {0.22f, 0.05f, 0.22f}, iron);
     const auto lit = m.glowing(site.climate.dark() ? 1 : 0.3f);

@@ -30,10 +30,10 @@ constexpr Climate all[] = {
      .sunAngles = {33.f, -38.f}, .fogStart = 40, .fogEnd = 420,
      .ground = rgb(0xEFF4FB), .groundPatch = rgb(0xD6E3F4), .road = rgb(0xC3C6CF), .rock = rgb(0x77808F), .tuft = rgb(0xA39A7C)},
     {.name = "mission", .land = Land::Mission,
-     .sun = rgb(0xC2CDEE), .ambientSky = rgb(0x7478B0), .ambientGround = rgb(0x94706A),
+     .sun = rgb(0x94AAE4), .ambientSky = rgb(0x6C74B6), .ambientGround = rgb(0x86686E),
      .skyTop = rgb(0x0E1540), .horizon = rgb(0x48528F), .cloud = rgb(0x5A66A3),
      .sunAngles = {44.f, 34.f}, .fogStart = 50, .fogEnd = 380,
-     .ground = rgb(0xEBC088), .groundPatch = rgb(0xD6A66E), .road = rgb(0xF2CFA0), .rock = rgb(0xA88468), .tuft = rgb(0x7F9460)},
+     .ground = rgb(0xEACBAE), .groundPatch = rgb(0xD2AE98), .road = rgb(0xFAE4C6), .rock = rgb(0x9C8088), .tuft = rgb(0x7F9460)},
 };
 // clang-format on
 

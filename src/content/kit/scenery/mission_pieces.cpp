@@ -144,6 +144,137 @@ void adobeWall(Site& site, Model& m) {
     site.solid({}, size);
 }
 
+/// A piece of wall that faces -z, with a round-headed way through it.
+void archway(Site& site, Vec3 size, Vec2 opening, Color color) {
+    Model& m = site.model;
+    const float half = size.x / 2, pier = half - opening.x / 2;
+    Outline shape = archOutline(opening);
+    std::rotate(shape.begin(), shape.begin() + 1, shape.end());
+    shape.insert(shape.end(), {{half, 0}, {half, size.y}, {-half, size.y}, {-half, 0}});
+    m.extrude({}, shape, size.z, color);
+    spread(0, pi, pi / 10, [&](float angle) {
+        const auto wedge = m.at({0, opening.y - opening.x / 2, -size.z / 2 - 0.02f}, {0, 0, angle * 180 / pi});
+        panel(m, {opening.x / 2 + 0.15f, 0, 0}, {0.38f, opening.x * 0.14f}, weathered(m, terracotta, 0.15f));
+    });
+    for (const float side : {-1.f, 1.f}) {
+        m.block({side * (half - pier / 2), 0, 0}, {pier + 0.08f, 0.55f, size.z + 0.1f}, terracotta);
+        site.solid({side * (half - pier / 2), 0, 0}, {pier, opening.y, size.z});
+    }
+    site.solid({0, opening.y, 0}, {size.x, size.y - opening.y, size.z});
+}
+
+/// An arched gate with its name over it and a walk on top.
+void gatehouse(Site& site, Model& m) {
+    const Vec3 size = site.size({6.4f, 4.8f, 2.4f});
+    archway(site, size, {3.2f, size.y - 1.4f}, site.color(adobe));
+    m.block({0, size.y - 0.15f, 0}, {size.x + 0.3f, 0.17f, size.z + 0.3f}, terracotta);
+    site.spot("walk", {0, size.y, -size.z / 2 + 0.6f});
+    const auto front = m.at({0, 0, -size.z / 2});
+    signboard(m, {0, size.y - 0.62f, -0.1f}, {3.8f, 0.8f}, site.sign("ADUANA"), barnRed, cream);
+    for (const float side : {-1.f, 1.f}) {
+        lantern(site, {side * 2.3f, 2.4f, -0.25f});
+        m.block({side * (size.x / 2 - 0.25f), size.y, 0.25f}, {0.5f, 0.6f, 0.5f}, site.color(adobe));
+        m.cone({side * (size.x / 2 - 0.25f), size.y + 0.6f, 0.25f}, 0.38f, 0.4f, teal, 4);
+    }
+}
+
+/// Tall arches under a channel of water, with a walk along it.
+void aqueduct(Site& site, Model& m) {
+    const Vec3 size = site.size({2, 5.4f, 20});
+    const int bays = std::max(1, roundToInt(size.z / 4.2f));
+    const float bay = size.z / bays;
+    for (int at = 0; at < bays; ++at) {
+        const auto along = m.at({0, 0, (at + 0.5f) * bay}, {0, -90, 0});
+        archway(site, {bay, size.y, size.x}, {bay - 0.9f, size.y - 1}, weathered(m, site.color(adobe)));
+        m.block({0, size.y - 0.2f, 0}, {bay, 0.22f, size.x + 0.3f}, ochre);
+        m.block({0, size.y, size.x / 2 - 0.1f}, {bay, 0.6f, 0.3f}, site.color(adobe));
+        const auto shimmer = m.glowing(0.5f);
+        patch(m, {0, size.y + 0.04f, size.x / 4}, {bay, size.x / 3}, water);
+    }
+}
+
+/// A humped bridge of one low arch, with a lantern at each corner of its level part.
+void humpBridge(Site& site, Model& m) {
+    const Vec3 size = site.size({4.6f, 1.3f, 14});
+    constexpr float ramp = 4, parapet = 0.45f;
+    const float half = size.z / 2, level = half - ramp;
+    const auto middle = m.at({0, 0, half});
+    const auto sideView = [&](float above) {
+        Outline shape{{half, 0},      {half, above}, {level, size.y + above}, {-level, size.y + above},
+                      {-half, above}, {-half, 0}};
+        spread(pi, 0, pi / 8, [&](float angle) {
+            shape.push_back({level * std::cos(angle), (size.y - 0.25f) * std::sin(angle)});
+        });
+        return shape;
+    };
+    m.profile({}, sideView(0.02f), size.x, site.climate.road);
+    site.solid({0, size.y - 0.25f, 0}, {size.x, 0.25f, 2 * level});
+    for (const float side : {-1.f, 1.f}) {
+        const float x = side * size.x / 2;
+        m.profile({x, 0, 0}, sideView(parapet), 0.36f, site.color(adobe));
+        m.beam({x, size.y + parapet, -level}, {x, size.y + parapet, level}, {0.48f, 0.12f}, terracotta);
+        for (const float end : {-1.f, 1.f}) {
+            m.beam({x, parapet, end * half}, {x, size.y + parapet, end * level}, {0.48f, 0.12f}, terracotta);
+            m.block({x, 0, end * level}, {0.56f, size.y + 1, 0.56f}, site.color(adobe));
+            lantern(site, {x, size.y + 1.2f, end * level});
+        }
+        const Vec3 foot{0, 0, side * half}, top{0, size.y, side * level};
+        const auto sloping = m.at(compose((foot + top) * 0.5f, lookRotation(top - foot)));
+        site.solid({0, -0.25f, 0}, {size.x, 0.25f, distance(foot, top)});
+    }
+}
+
+/// A great house: a terrace on arches before an upper floor with a crested gable.
+void hacienda(Site& site, Model& m) {
+    const Vec3 size = site.size({15, 7.4f, 7});
+    constexpr float terrace = 3.9f, porch = 2;
+    plastered(site, size);
+    {
+        const auto across = m.at({0, size.y, 0}, {0, 90, 0});
+        pitchedRoof(site, {}, {size.z, 1.7f, size.x}, terracotta, adobe);
+    }
+    const auto front = m.at({0, 0, -size.z / 2});
+    site.add({.kind = "arcade",
+              .at = {-size.x / 2, 0, -porch / 2},
+              .size = {porch, terrace, 0},
+              .to = Vec3{size.x / 2, 0, -porch / 2}});
+    railing(m, {-size.x / 2, terrace, -porch}, {size.x / 2, terrace, -porch}, cream);
+    archedDoor(site, 0, {1.7f, 2.8f});
+    m.extrude({0, size.y - 0.6f, -0.3f},
+              {{-3, 0}, {-3, 1.3f}, {-1.7f, 1.6f}, {0, 2.7f}, {1.7f, 1.6f}, {3, 1.3f}, {3, 0}}, 0.7f, adobe);
+    signboard(m, {0, size.y + 0.1f, -0.7f}, {5, 0.9f}, site.sign("EL GENERAL"), barnRed, gold);
+    m.extrude({0, size.y + 1.2f, -0.7f}, starOutline(0.55f, 0.24f), 0.1f, gold);
+    archedWindow(site, {0, terrace + 0.1f}, {1.5f, 2.4f});
+    for (const float side : {-1.f, 1.f}) {
+        for (const float x : {3.f, 6.f}) {
+            archedWindow(site, {side * x, 1}, {1, 1.6f});
+            archedWindow(site, {side * x, terrace + 0.6f}, {1, 1.8f});
+        }
+        lantern(site, {side * 1.5f, terrace + 2.2f, -0.25f});
+    }
+    site.spot("terrace", {0, terrace, -porch + 0.7f});
+}
+
+/// A family's tomb under a dome.
+void crypt(Site& site, Model& m) {
+    const Vec3 size = site.size({2.8f, 2.8f, 3});
+    plastered(site, size);
+    m.block({0, size.y - 0.15f, 0}, {size.x + 0.3f, 0.17f, size.z + 0.3f}, cream);
+    const Vec3 dome{0, size.y, size.z / 2 - 0.9f};
+    m.lathe(dome, {{0.9f, 0}, {0.8f, 0.5f}, {0.45f, 0.9f}, {0.05f, 1.05f}}, teal);
+    m.block(dome + axis::up, {0.1f, 0.8f, 0.1f}, brass);
+    m.box(dome + axis::up * 1.55f, {0.5f, 0.1f, 0.1f}, brass);
+    site.spot("roof", {0, size.y, -size.z / 2 + 0.55f});
+    const auto front = m.at({0, 0, -size.z / 2});
+    archedDoor(site, 0, {1, 2});
+}
+
+void churchBell(Site&, Model& m) {
+    const auto shining = m.glowing(0.4f);
+    bell(m, {0, 0.8f, 0});
+    m.box({0, 0.82f, 0}, {0.7f, 0.14f, 0.16f}, darkWood);
+}
+
 void fountain(Site& site, Model& m) {
     m.ring({0, 0.3f, 0}, 1.9f, 1.55f, 0.6f, adobe, 8);
     m.ring({0, 0.63f, 0}, 1.98f, 1.5f, 0.08f, teal, 8);
@@ -192,9 +323,21 @@ void pots(Site&, Model& m) {
 }
 
 constexpr PieceKind kinds[] = {
-    {"adobe", adobeHouse},    {"mission", mission},           {"bellTower", bellTower},
-    {"arcade", arcade, true}, {"adobeWall", adobeWall, true}, {"fountain", fountain},
-    {"stall", stall},         {"bunting", bunting, true},     {"pots", pots},
+    {"adobe", adobeHouse},
+    {"mission", mission},
+    {"bellTower", bellTower},
+    {"arcade", arcade, true},
+    {"adobeWall", adobeWall, true},
+    {"fountain", fountain},
+    {"stall", stall},
+    {"bunting", bunting, true},
+    {"pots", pots},
+    {"gatehouse", gatehouse},
+    {"aqueduct", aqueduct, true},
+    {"humpBridge", humpBridge, true},
+    {"hacienda", hacienda},
+    {"crypt", crypt},
+    {"bell", churchBell},
 };
 
 } // namespace

@@ -129,7 +129,8 @@ void hitchingRail(Site&, Model& m) {
     m.rod({-1.35f, 1, 0}, {1.35f, 1, 0}, 0.07f, wood, 5);
 }
 
-void campfire(Site&, Model& m) {
+void campfire(Site& site, Model& m) {
+    site.lamp({0, 1, 0}, 4.6f);
     for (int at = 0; at < 7; ++at) {
         const Vec3 out = aroundAxis(at * 360.f / 7, axis::up) * axis::right;
         m.rock(out * 0.62f + Vec3{0, 0.08f, 0}, Vec3{0.19f}, darkStone);

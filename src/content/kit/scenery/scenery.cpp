@@ -35,7 +35,7 @@ void addRotor(Object& parent, const Site::Rotor& rotor) {
 }
 
 Spots erect(Object& parent, Site& site, bool standsStill) {
-    addMesh(parent, "Pieces", site.model.finish(), true).isStatic = standsStill;
+    addMesh(parent, "Pieces", withLamplight(site.model.finish(), site.lamps), true).isStatic = standsStill;
     for (const Site::Solid& solid : site.solids)
         parent.addChild("Wall", solid.center, solid.rotation).add<Collider>(BoxShape{solid.size});
     for (const Site::Rotor& rotor : site.rotors)
@@ -68,7 +68,7 @@ Spots buildPlace(Object& parent, const Place& place) {
         site.add(piece);
 
     const Landscape land(place);
-    addMesh(scenery, "Ground", land.ground(), false)
+    addMesh(scenery, "Ground", withLamplight(land.ground(), site.lamps), false)
         .object()
         .add<Collider>(BoxShape{{groundSpan, 2, groundSpan}}, Vec3{0, -1, 0});
     if (place.backdrop) {

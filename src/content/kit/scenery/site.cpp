@@ -10,7 +10,7 @@ const std::vector<PieceKind>& allKinds() {
         std::vector<PieceKind> joined;
         for (const auto list :
              {townPieces(), streetPieces(), ranchPieces(), farmPieces(), riverPieces(), minePieces(), fortPieces(),
-              missionPieces(), propPieces(), vehiclePieces(), naturePieces(), groundPieces()})
+              missionPieces(), borderPieces(), propPieces(), vehiclePieces(), naturePieces(), groundPieces()})
             joined.insert(joined.end(), list.begin(), list.end());
         return joined;
     }();
@@ -57,6 +57,11 @@ void Site::spot(std::string_view name, Vec3 position) {
     // Of several pieces without an id, the first keeps the kind's name.
     spots.emplace(fmt::format("{}.{}", _piece.id.empty() ? _piece.kind : _piece.id, name),
                   transformPoint(model.pen.placement, position));
+}
+
+void Site::lamp(Vec3 position, float reach) {
+    if (climate.land == Climate::Land::Mission)
+        lamps.push_back({transformPoint(model.pen.placement, position), reach});
 }
 
 void Site::rotor(Vec3 hub, MeshPtr mesh, float secondsPerTurn) {

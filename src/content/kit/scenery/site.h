@@ -2,6 +2,7 @@
 
 #include "content/kit/modelling/model.h"
 #include "content/kit/modelling/palette.h"
+#include "content/kit/scenery/lamplight.h"
 #include "content/kit/scenery/scenery.h"
 
 namespace dustmark::kit {
@@ -28,6 +29,8 @@ public:
     /// A box that stops shots and walkers, standing on `base`.
     void solid(Vec3 base, Vec3 size);
     void spot(std::string_view name, Vec3 position);
+    /// A flame that lights what is within `reach`, by night only.
+    void lamp(Vec3 position, float reach);
     void rotor(Vec3 hub, MeshPtr mesh, float secondsPerTurn);
 
     // What the piece being built asks for, or else the kind's own.
@@ -39,6 +42,7 @@ public:
     const Climate& climate;
     std::vector<Solid> solids;
     std::vector<Rotor> rotors;
+    std::vector<Lamp> lamps;
     Spots spots;
 
 private:
@@ -61,6 +65,7 @@ std::span<const PieceKind> riverPieces();
 std::span<const PieceKind> minePieces();
 std::span<const PieceKind> fortPieces();
 std::span<const PieceKind> missionPieces();
+std::span<const PieceKind> borderPieces();
 std::span<const PieceKind> propPieces();
 std::span<const PieceKind> vehiclePieces();
 std::span<const PieceKind> naturePieces();
