@@ -41,10 +41,12 @@ void trestle(Site& site, Model& m) {
 
 /// The solids round an opening that is only painted black, so that figures can wait unseen in it and walk out.
 void darkDoorway(Site& site, Vec3 base, Vec3 size, Vec2 opening) {
+    constexpr float sill = 0.2f;
     const float jamb = (size.x - opening.x) / 2;
     for (const float side : {-1.f, 1.f})
         site.solid(base + axis::right * (side * (size.x - jamb) / 2), {jamb, size.y, size.z});
     site.solid(base + axis::up * opening.y, {opening.x, size.y - opening.y, size.z});
+    site.solid(base - axis::up * sill, {size.x, sill, size.z});
 }
 
 void mine(Site& site, Model& m) {
