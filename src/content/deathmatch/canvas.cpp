@@ -148,6 +148,8 @@ void addCanvas(Object& sceneTop) {
     topdown::addFade(hud);
     addClock(hud);
     topdown::addCornerButtons(hud).onPress(hud, &MainUI::ShowSettingUI);
+    if (StaticSetting::DevMenuEnable)
+        addDeveloperPanel(hud.object());
 
     // The counter stays in front of the results, whose money flies to it.
     WinWindow& win = addWinWindow(hud);
@@ -156,8 +158,6 @@ void addCanvas(Object& sceneTop) {
 
     addOptions(hud);
     topdown::addExitWindow(hud, "The match and its reward will be lost.").onPress(hud, &MainUI::LoadMainGame);
-    if (StaticSetting::DevMenuEnable)
-        addDeveloperPanel(hud.object());
 }
 
 void addEdgeMarkers(Object& sceneTop) {

@@ -19,7 +19,7 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* arenaPath = "deathmatch/arena.json";
-constexpr float wallThickness = 1.2f;
+constexpr float wallThickness = 1.5f;
 /// About how long the walls move in a match.
 constexpr float closingSeconds = 60;
 

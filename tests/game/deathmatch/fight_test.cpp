@@ -3,9 +3,12 @@
 #include "engine/navigation/navigation.h"
 #include "engine/ui/graphic.h"
 #include "game/deathmatch/bullets.h"
+#include "game/deathmatch/camera_follow.h"
 #include "game/deathmatch/force_shield.h"
 #include "game/deathmatch/power_ups.h"
 #include "playtest/thumb.h"
+
+#include <set>
 
 namespace dustmark::Deathmatch {
 namespace {
@@ -101,20 +104,37 @@ TEST_F(FightTest, AKillShowsOnTheFeedTheBoardAndTheCounter) {
     EXPECT_TRUE(game.runUntil([] { return !roster()[0].inReserve; }));
 }
 
-TEST_F(FightTest, BothWeaponsAreLaidOutWorkAndRunOut) {
+TEST_F(FightTest, WeaponsAreLaidOutOnlyOnTheScreenAndOneToAPoint) {
     enterQuietArena();
-    for (const auto& [type, bullets] :
-         {std::pair{PowerUpTypes::ShotgunAmmo, 6 * 3u}, {PowerUpTypes::MachineGunAmmo, 6 * 4u}}) {
-        hero().object().setPosition({0, 0, 3.5f});
-        ASSERT_TRUE(game.runUntil([type] { return lying(type); }, 60));
-        for (PowerUpItem* other : findAll<PowerUpItem>())
-            if (other != lying(type))
-                destroy(other->object());
-        walkInto(lying(type));
+    hero().object().setPosition({0, 0, 4});
+    game.run(1);
+    const std::size_t before = findAll<PowerUpItem>().size();
+    game.run(60);
+
+    std::set<std::pair<float, float>> places;
+    std::size_t unseen = 0;
+    for (const PowerUpItem* item : findAll<PowerUpItem>()) {
+        const Vec3 place = flat(item->object().position());
+        EXPECT_TRUE(places.emplace(place.x, place.z).second);
+        unseen += !isOnScreen(place);
+    }
+    EXPECT_GE(places.size(), 2u);
+    EXPECT_LE(unseen, before);
+}
+
+TEST_F(FightTest, BothWeaponsWorkAndRunOut) {
+    enterQuietArena();
+    const SuperPowerSpawner& spawner = *SuperPowerSpawner::Instance;
+    for (const auto& [prefab, type, bullets] :
+         {std::tuple{spawner.shotgunPowerPrefab, PowerUpTypes::ShotgunAmmo, 6 * 3u},
+          {spawner.machineGunPowerPrefab, PowerUpTypes::MachineGunAmmo, 6 * 4u}}) {
+        hero().object().setPosition(openGround);
+        auto& item = instantiate(prefab, openGround + Vec3{0, 1, -3}, {}).get<PowerUpItem>();
+        item.Initialize({}, 0, type);
+        walkInto(item);
         ASSERT_EQ(hero().PowerUpType(), type);
         EXPECT_TRUE(hero().powerUpCountText->running());
 
-        hero().object().setPosition(openGround);
         EnemyBot& dummy = botAhead(0, 5);
         dummy.health = 10000;
         EXPECT_EQ(bulletsUntil<HeroBullet>([] { return hero().PowerUpType() == PowerUpTypes::Empty; }).size(), bullets);
@@ -145,6 +165,7 @@ TEST_F(FightTest, ABotKillsTheHeroWhoComesBackShieldedAndFrailer) {
     EnemyBot& killer = botAhead(1, 5);
     const int kills = roster()[1].coutnKills;
     killer.health = 10000;
+    killer.walkSpeed = 0;
     killer.setEnabled(true);
     ASSERT_TRUE(game.runUntil([] { return hero().isDead(); }, 30));
     killer.setEnabled(false);
@@ -182,6 +203,7 @@ TEST_F(FightTest, TheHunterRunsOtherBotsDownAndHitsThemHarder) {
     hunter.object().setPosition(openGround - axis::forward * 4.f);
     prey.object().setPosition(openGround + axis::forward * 3.f);
     prey.health = 10000;
+    hunter.MachinePowerUp(99, 1, 15, 1, 1, 10); // single bullets, whatever the spawner has given it
     hunter.setEnabled(true);
     game.run(4);
 

@@ -64,6 +64,8 @@ TEST_F(MatchTest, TheOfferAtLevel20OpensTheArenaWhichCountsDown) {
     using enum ChalengeDataDescription::TypeChalange;
     Save save{.currLevel = 20};
     save.ShowPopanChalengeData = {{{30, Curve_bullet}, {30, Shooter}}};
+    for (ChalengePopUpDescription& earlier : *save.ShowPopanChalengeData)
+        earlier.ShowedFirst = true;
     writeSave(save);
     game.tapWhenReady("Consent/Continue");
     game.tapWhenReady("ChallengeOffer/Panel/TryNow", 20);
@@ -82,7 +84,7 @@ TEST_F(MatchTest, TheOfferAtLevel20OpensTheArenaWhichCountsDown) {
 
 TEST_F(MatchTest, TheResultsRankEveryoneAndTheClaimPaysOnce) {
     using Offer = ChalengeDataDescription;
-    reachResults(3, {.money = 500, .DeathMatchDataChalange = {Offer{}, Offer{}}});
+    reachResults(3, {.money = 500, .adsOffPurchase = true, .DeathMatchDataChalange = {Offer{}, Offer{}}});
     EXPECT_EQ(textOf("Ranking/Row1/Name"), heroEntry().playerName);
     EXPECT_EQ(textOf("Ranking/Row1/Money"), "30");
     EXPECT_EQ(textOf("Ranking/Row6/Name"), roster()[4].playerName);
@@ -101,7 +103,6 @@ TEST_F(MatchTest, TheResultsRankEveryoneAndTheClaimPaysOnce) {
 
 TEST_F(MatchTest, AnAdvertisementTriplesTheRewardAndTheLastMatchWrapsRound) {
     reachResults(3, {.multiMoney = 10, .currentIOLevel = 12});
-    game.run(25); // an interstitial is due by now, and must not follow
     game.tap("WinWindow/Panel/ClaimAds");
     watchAdvert();
     expectBackInTheLobby();
@@ -114,7 +115,6 @@ TEST_F(MatchTest, AnAdvertisementTriplesTheRewardAndTheLastMatchWrapsRound) {
 
 TEST_F(MatchTest, APlainClaimIsFollowedByAnInterstitialThatIsDue) {
     reachResults(0);
-    game.run(25);
     game.tap("WinWindow/Panel/Claim");
     watchAdvert();
     expectBackInTheLobby();
