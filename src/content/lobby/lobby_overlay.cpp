@@ -103,7 +103,8 @@ void addChallengesButton(Object& column, Placement place) {
     opener._clickBtn = button;
     opener._maskFlash = motion::play(image(object, "Mask_flash", "skin/ring", sized(150)).object(), motion::shine());
     opener._maskFlash->moveToFirstSibling();
-    opener._attempt = badge(object, "Attention_shop");
+    // Low enough to stay clear of the caption above, also while the button jumps.
+    opener._attempt = badge(object, "Attention_shop", "!", at(anchor::topRight, -10, -40));
     object.add<LobbyBtnAppearanceTween>();
 }
 

@@ -2,6 +2,7 @@
 #include "content/kit/figures/figure.h"
 #include "content/kit/modelling/model.h"
 #include "content/kit/widgets/widgets.h"
+#include "content/kit/widgets/wording.h"
 #include "content/shooter/parts.h"
 #include "content/topdown/fighters.h"
 #include "engine/animation/animator.h"
@@ -31,7 +32,7 @@ void buildCriticalText(Object& root) {
     auto& player = root.add<ClipPlayer>();
     player.clips = {share(Clip{.name = "Appear", .length = 0.1f}.event(0, "Fly"))};
     player.playOnEnable = true;
-    player.on("Fly").bind(text, &HitText::HitTextFly, std::string{"CRIT!"});
+    player.on("Fly").bind(text, &HitText::HitTextFly, kit::translated("CRIT!"));
 }
 
 LineRenderer& addRing(Object& bomb, std::string name, Color color, float width) {

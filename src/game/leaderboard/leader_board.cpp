@@ -54,7 +54,7 @@ Vec2 screenCenterOf(const ui::Rect& rect) {
 void LeaderBoard::Init() {
     leagues().GetPlayerPlaceInLegue();
     const auto& league = leagues().GetLeaguesList().at(leagues().currentLeague());
-    leagueName->text = upperCase(league.name) + " LEAGUE";
+    leagueName->text = LocalisationNoAds::translate(upperCase(league.name) + " LEAGUE");
     leagueLogo->picture = league.leagueImage;
 
     const bool hasPromotionZone = &league != &leagues().GetLeaguesList().back();
@@ -137,7 +137,8 @@ void LeaderBoard::UpdateTimer() {
         return;
     }
     const auto minutes = std::max<std::int64_t>(static_cast<std::int64_t>(secondsLeft / 60), 1);
-    seasonTimer->text = fmt::format("Season ends in: {}h {}m", minutes / 60, minutes % 60);
+    seasonTimer->text =
+        fmt::format("{} {}h {}m", LocalisationNoAds::translate("Season ends in:"), minutes / 60, minutes % 60);
 }
 
 void LeaderBoard::fadeEdgeShadow() {

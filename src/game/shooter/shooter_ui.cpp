@@ -7,6 +7,7 @@
 #include "engine/ui/graphic.h"
 #include "game/shooter/hero_controller_shooter.h"
 #include "game/shooter/level_manager.h"
+#include "game/ui/localisation/localisation_no_ads.h"
 #include "game/ui/ui_resource_particles_fx.h"
 
 namespace dustmark {
@@ -50,7 +51,7 @@ void ShooterUI::InitHeader() {
         clone(marks.child(0), marks);
     for (const Object* mark : marks.childrenView())
         missionImages.push_back(mark->get<ui::Image>());
-    missionText->text = "MISSION " + toText(save().currentContractGlobal + 1);
+    missionText->text = LocalisationNoAds::translate("MISSION") + " " + toText(save().currentContractGlobal + 1);
 }
 
 void ShooterUI::UpdateMoneyText() {

@@ -12,6 +12,7 @@
 #include "game/services/no_ads_windows.h"
 #include "game/ui/footer/canvas_main_footer.h"
 #include "game/ui/footer/footer_btn_controller.h"
+#include "game/ui/localisation/localisation_no_ads.h"
 #include "game/ui/offers/offer_names.h"
 #include "game/ui/offers/popup_chalange_ui.h"
 #include "game/ui/prefab_windows_ui_conteyner.h"
@@ -50,9 +51,10 @@ void MainUI::onCreate() {
 void MainUI::onStart() {
     _ads = EntitiesLocator::Instance().maxAds;
     if (isCurveLevel())
-        _contractText->text = fmt::format("<color=#A68463>Contract </color><color=#FF7062>{}</color>", curveLevel());
+        _contractText->text = fmt::format("<color=#A68463>{} </color><color=#FF7062>{}</color>",
+                                          LocalisationNoAds::translate("Contract"), curveLevel());
     else
-        _contractText->text = fmt::format("CONTRACT {}", _gc->CurrLevel);
+        _contractText->text = fmt::format("{} {}", LocalisationNoAds::translate("CONTRACT"), _gc->CurrLevel);
     setMoneyUI();
     callEvery(claimPollPeriod, claimPollPeriod, &MainUI::refreshClaimAds);
 }

@@ -1,11 +1,13 @@
 #include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/services/ads_button_guards.h"
 #include "game/ui/behaviours/button_aids.h"
 #include "game/ui/behaviours/collect_resource_fx.h"
 #include "game/ui/behaviours/entrances.h"
 #include "game/ui/behaviours/lettering_aids.h"
+#include "game/ui/behaviours/ornaments.h"
 #include "game/ui/behaviours/screen_fitting.h"
 #include "support/world_fixture.h"
 
@@ -78,6 +80,16 @@ TEST_F(BehavioursTest, TheFontCacheKnowsEveryPrintableCharacterOnce) {
     EXPECT_EQ(all.size(), 95u);
     for (char character = ' '; character <= '~'; ++character)
         EXPECT_NE(all.find(character), all.npos) << character;
+}
+
+TEST_F(BehavioursTest, AColourOfItsOwnLeavesACopyOfTheMeshAlone) {
+    Object& plain = createObject("Plain");
+    plain.add<MeshRenderer>().materials = {Material{}};
+    Object& painted = clone(plain);
+    painted.add<GPUInstColor>().color = {1, 0, 0, 1};
+    tick();
+    EXPECT_EQ(painted.get<MeshRenderer>().materials.at(0).color.g, 0);
+    EXPECT_EQ(plain.get<MeshRenderer>().materials.at(0).color.g, 1);
 }
 
 TEST_F(BehavioursTest, WorldFlightsCountTheirArrivalsAndEndWithTheirGoal) {

@@ -89,6 +89,16 @@ TEST_F(DeveloperTest, TheConsoleJumpsFitsAndGrants) {
     EXPECT_EQ(level().Money, 0);
 }
 
+TEST_F(DeveloperTest, TheAimSliderRunsAroundTheLevelsOwnSpeed) {
+    develop(2);
+    const float usual = rig().cameraSpeed;
+    useConsole("sensa");
+    const Vec2 middle = *findTapTarget("sensa").point;
+    game.drag(middle, {1, middle.y});
+    EXPECT_EQ(textOf("sensa/value"), "0.10");
+    EXPECT_FLOAT_EQ(rig().cameraSpeed, 2 * usual);
+}
+
 TEST_F(DeveloperTest, TheNotificationToolSchedulesWhatWasChosen) {
     develop(2);
     game.tap("NotificationTool/Open");

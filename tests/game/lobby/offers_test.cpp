@@ -88,6 +88,24 @@ TEST_F(OffersTest, TryNowAndTheListsPlayButtonLeadToTheMode) {
     awaitScene("level_16");
 }
 
+TEST_F(OffersTest, TheDeathmatchStartsFromItsOfferAndFromTheListButOnlyTheOfferReportsIt) {
+    Save save = withEveryOfferMade();
+    save.ShowPopanChalengeData->back().ShowedFirst = false;
+    arriveAt(20, save);
+    game.tapWhenReady("ChallengeOffer/Panel/TryNow");
+    game.tryTap("ChallengeOffer/Panel/TryNow");
+    awaitScene("deathmatch");
+
+    enterLevel(20, readSave());
+    game.tap("Tab_challenges");
+    game.run(0.5f);
+    game.drag({0.3f, 0.3f}, {0.3f, 0.6f});
+    game.run(2);
+    game.tap("Slot_deathmatch/Button_Start");
+    awaitScene("deathmatch");
+    EXPECT_THAT(sent("challenges_window_close", "click"), ElementsAre("deathMatch"));
+}
+
 TEST_F(OffersTest, TheListSaysWhatIsOpenAndScrollsThroughItsButtons) {
     enterLevel(11);
     game.tapWhenReady("Button_challenges");

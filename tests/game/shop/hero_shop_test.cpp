@@ -112,7 +112,7 @@ TEST_F(HeroShop, FacesOpenInOrderUntilNoneIsLeft) {
     EXPECT_THAT(sent("skin_use", "skin_name"), ElementsAre("face_disable"));
 }
 
-TEST_F(HeroShop, TheModelFollowsTheFingerAndSwingsBack) {
+TEST_F(HeroShop, TheModelFollowsTheFingerSwingsBackAndSpins) {
     openShop();
     const Object& model = *NewShopControllet::Instance->_twistHeroArea->_cont_y;
     const Quat rest = model.localRotation();
@@ -123,6 +123,12 @@ TEST_F(HeroShop, TheModelFollowsTheFingerAndSwingsBack) {
     game.up();
     game.run(2);
     EXPECT_NEAR(std::remainder(turn(), 360.f), 0, 0.5f);
+
+    NewShopControllet::Instance->_twistHeroArea->TwistSwich();
+    game.tick(3);
+    EXPECT_NEAR(turn(), 100, 0.5f);
+    game.tick(13);
+    EXPECT_NEAR(std::remainder(turn(), 360.f), 0, 0.01f);
 }
 
 TEST_F(HeroShop, TheLobbysAndTheFootersShopsTakeTurnsAndBothLeadBackToPlay) {

@@ -1,6 +1,8 @@
+#include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/preferences.h"
 #include "game/core/static_setting.h"
+#include "game/ui/shop/fill_box_windows_new.h"
 #include "playtest/campaign.h"
 #include "support/level_fixture.h"
 
@@ -99,6 +101,25 @@ TEST_F(RewardBox, TheLastChanceGrantsWhatWasDroppedOrRunsOut) {
         expectClosing();
         EXPECT_EQ(readSave().rifle(1).GetIdCurcle(), taken ? 13 : 1);
     }
+}
+
+TEST_F(RewardBox, TheLastChanceWaitsForAnAdvertisementUnlessTheStyleIsReset) {
+    fillBox();
+    StaticSetting::DevMenuEnable = true;
+    preferences().setInt("typeAnimFillBox", 3);
+    game.tap(decline);
+    auto& box = *findFirst<FillBoxWindowsNew>();
+    const float& pace = box.object().get<Animator>().speed;
+    game.tapWhenReady(claim);
+    game.tick(3);
+    EXPECT_EQ(pace, 0);
+    game.tapWhenReady("Advert/Close");
+    game.tick(3);
+    EXPECT_EQ(pace, 1);
+
+    box.SetPlayCanselType();
+    box.StartShowAds();
+    EXPECT_EQ(pace, 1);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ protected:
         button = kit::button(kit::node(*panel, "Second"), "Go", "YES", kit::Tone::Go, kit::at(0, 200));
         button->onPress(*panel, [this](Object&) { presses += "authored "; });
         overlay = lobby::addTutorialOverlay(screen, "Overlay", "Press it");
-        overlay->buttonToPress = button;
+        overlay->OverrideButtonToPress(button);
         overlay->OnClickBtnEvent.subscribe(*overlay, [this] { presses += "step"; });
     }
 
@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(TutorialOverlay, TheCopyFollowsItsPanelAndActsOnce) {
-    overlay->objToClone = panel->get<ui::Rect>();
+    overlay->OverrideObjToHighlight(panel->get<ui::Rect>());
     overlay->object().setActive(true);
     game.tick(2);
     panel->translate({40, -100, 0});

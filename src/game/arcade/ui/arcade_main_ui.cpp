@@ -12,6 +12,7 @@
 #include "game/arcade/ui/sell_resurs_windows_ui.h"
 #include "game/arcade/ui/window_parts.h"
 #include "game/core/static_setting.h"
+#include "game/ui/localisation/localisation_no_ads.h"
 #include "platform/device.h"
 #include "platform/service_settings.h"
 
@@ -81,7 +82,8 @@ Routine ArcadeMainUi::showFullNote() {
 void ArcadeMainUi::ShowBtnContract() {
     if (town().StopAllClickToUi())
         return;
-    textIn(*_toContractBtn, "Text_contract") = "CONTRACT " + toText(town().SaveMainGame.currLevel);
+    textIn(*_toContractBtn, "Text_contract") =
+        LocalisationNoAds::translate("CONTRACT") + " " + toText(town().SaveMainGame.currLevel);
     _toContractBtn->setActive(true);
     _toContractBtn->child("Finger").setActive(QuestController::Instance->GetCurrentTypeQuest() ==
                                               QuestTypeEnum::COMPLITING_CONTRACT);

@@ -7,6 +7,7 @@
 #include "game/arcade/ui/arcade_main_ui.h"
 #include "game/arcade/ui/window_parts.h"
 #include "game/core/my_debug.h"
+#include "game/ui/localisation/localisation_no_ads.h"
 
 namespace dustmark {
 namespace {
@@ -48,7 +49,7 @@ void ArcadeMainUi::ShowUpdateUiBtnOpen(IUpgradeBuild& build, bool showAnim) {
     textIn(slot, "Text_lvl") = "Lvl " + toText(build.GetCurrLevel());
     textIn(slot, "Text_param") = toText(build.GetMaxCapacityResurs(0, true));
     textIn(slot, "Text_nextParam") = toText(build.GetMaxCapacityResurs(1, true));
-    textIn(slot, "Txt") = build.IsMaxLevel() ? toText(build.GetCostUpgrade()) : "MAX";
+    textIn(slot, "Txt") = build.IsMaxLevel() ? toText(build.GetCostUpgrade()) : LocalisationNoAds::translate("MAX");
 
     ui::Button& buy = buttonIn(slot, "Upgrade_btn");
     buy.interactable = build.CanUpgrade();

@@ -5,6 +5,7 @@
 #include "game/arcade/quest_controller.h"
 #include "game/arcade/sound_controller_arcade.h"
 #include "game/arcade/ui/window_parts.h"
+#include "game/ui/localisation/localisation_no_ads.h"
 
 namespace dustmark {
 namespace {
@@ -53,7 +54,7 @@ void HeroUpdateSlotUi::SetData(HeroUpgradeData& data, HeroUpgradeWindowsUI& wind
     const int price = setting.GetCostUpgrade(data);
     textIn(object(), "Text_param") = setting.GetValueUpgrade(data, 0);
     textIn(object(), "Text_nextParam") = atTop ? "" : setting.GetValueUpgrade(data, 1);
-    textIn(object(), "Txt") = atTop ? "MAX" : toText(price);
+    textIn(object(), "Txt") = atTop ? LocalisationNoAds::translate("MAX") : toText(price);
     buttonIn(object(), "Btn_upgrade").interactable = !atTop && town().GetResurse(ResursTypeEnum::mainMoney) >= price;
     object().descendant("Img").setActive(!atTop);
 }

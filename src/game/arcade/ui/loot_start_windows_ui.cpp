@@ -4,6 +4,7 @@
 #include "game/arcade/quest_controller.h"
 #include "game/arcade/ui/arcade_main_ui.h"
 #include "game/arcade/ui/window_parts.h"
+#include "game/ui/localisation/localisation_no_ads.h"
 
 namespace dustmark {
 
@@ -12,8 +13,8 @@ void LootStartWindowsUi::onCreate() {
     _freeBtn->pressed.replace(*this, &LootStartWindowsUi::FreeClime);
     _adsBtn->pressed.replace(*this, &LootStartWindowsUi::AdsClime);
     const SaveArcade& save = town().SaveData;
-    _win_text->text =
-        "REWARD FOR " + toText(save.CountWinLevelmain) + " LEVEL" + (save.CountWinLevelmain == 1 ? "" : "S");
+    _win_text->text = fmt::format("{} {} {}", LocalisationNoAds::translate("REWARD FOR"), save.CountWinLevelmain,
+                                  LocalisationNoAds::translate(save.CountWinLevelmain == 1 ? "LEVEL" : "LEVELS"));
     const std::array amounts{_reward_1_text, _reward_2_text, _reward_3_text};
     for (std::size_t at = 0; at < amounts.size(); ++at)
         amounts[at]->text = gain(at < save.SaveResursToWin.size() ? save.SaveResursToWin[at].Val : 0);

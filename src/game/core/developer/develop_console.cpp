@@ -22,7 +22,8 @@ namespace dustmark {
 namespace {
 
 constexpr int gunLevelScene = 76;
-constexpr float shownSensitivity = 0.05f;
+/// On the console's scale, which runs from 0 to 0.1, this stands for the level's own aiming speed.
+constexpr float usualSensitivity = 0.05f;
 constexpr float firstMoneyMultiplier = 5.5f;
 constexpr int firstDamage = 80, damagePerUpgrade = 15;
 constexpr int giftGold = 10, giftMoney = 10'000, giftCards = 100, giftScore = 50'000;
@@ -75,6 +76,8 @@ void DevelopConsole::onStart() {
         control<ui::Dropdown>("DropdownLevel").options.push_back(fmt::format("Level_{}", level));
     control<ui::Toggle>("offAds").setOnSilently(controller().adsOff);
     control<ui::Text>("version").text = "v." + services::device().applicationVersion();
+    if (const Ref<CameraControll> aim = controller().CameraController())
+        _usualAimSpeed = aim->cameraSpeed;
     if (StaticSetting::DevMenuEnable && StaticSetting::EnabeFPS && Fps)
         instantiate(Fps, object());
 }
@@ -82,7 +85,7 @@ void DevelopConsole::onStart() {
 void DevelopConsole::openDevCons() {
     windows->setActive(true);
     showValue("Scrollbar", StaticSetting::WaitToBack());
-    showValue("sensa", shownSensitivity);
+    showValue("sensa", usualSensitivity);
 }
 
 void DevelopConsole::closeDevCons() {
@@ -101,10 +104,10 @@ void DevelopConsole::changeBackTime() {
 }
 
 void DevelopConsole::changeSensa() {
-    const float speed = control<ui::Slider>("sensa").value() / 10;
+    const float sensitivity = control<ui::Slider>("sensa").value() / 10;
     if (const Ref<CameraControll> aim = controller().CameraController())
-        aim->cameraSpeed = speed;
-    showValue("sensa", speed);
+        aim->cameraSpeed = _usualAimSpeed * sensitivity / usualSensitivity;
+    showValue("sensa", sensitivity);
 }
 
 void DevelopConsole::adsOff() {

@@ -48,6 +48,8 @@ private:
     template <class Control>
     Control& control(std::string_view name) const;
     void showValue(std::string_view scrollbar, float value) const;
+
+    float _usualAimSpeed = 0;
 };
 
 /// Writes the frames drawn per second into the text on its object.

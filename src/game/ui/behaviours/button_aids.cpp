@@ -53,7 +53,7 @@ Routine ButtonHoldAndShowInfo::hideLater() {
 
 void ButtonScrollHandler::onCreate() {
     _button = object().get<ui::Button>();
-    _parentScrollRect = object().findInParents<ui::ScrollView>();
+    parentScrollRect = object().findInParents<ui::ScrollView>();
 }
 
 void ButtonScrollHandler::onDrag(const ui::Pointer& pointer) {
@@ -63,16 +63,16 @@ void ButtonScrollHandler::onDrag(const ui::Pointer& pointer) {
             return;
         _scrolling = true;
         _wasInteractable = std::exchange(_button->interactable, false);
-        _parentScrollRect->onBeginDrag(pointer);
+        parentScrollRect->onBeginDrag(pointer);
     }
-    _parentScrollRect->onDrag(pointer);
+    parentScrollRect->onDrag(pointer);
 }
 
 // A drag must not unlock a locked button.
 void ButtonScrollHandler::onEndDrag(const ui::Pointer& pointer) {
     if (!std::exchange(_scrolling, false))
         return;
-    _parentScrollRect->onEndDrag(pointer);
+    parentScrollRect->onEndDrag(pointer);
     _button->interactable = _wasInteractable;
 }
 

@@ -33,7 +33,7 @@ private:
     void onCreate() override;
 
     Ref<ui::Button> _button;
-    Ref<ui::ScrollView> _parentScrollRect;
+    Ref<ui::ScrollView> parentScrollRect;
     bool _scrolling = false, _wasInteractable = true;
 };
 

@@ -13,14 +13,14 @@ constexpr Vec3 swapLift{0, 2, 0};
 } // namespace
 
 ParticleSystem& CollectResourceFx::takeSystem() {
-    if (_systems.empty())
-        _systems.push_back(originalPs);
-    for (const auto& system : _systems)
+    if (systems.empty())
+        systems.push_back(originalPs);
+    for (const auto& system : systems)
         if (system->particleCount() == 0)
             return *system;
     auto& copy = clone(originalPs->object(), originalPs->object().parent()).get<ParticleSystem>();
     copy.clear();
-    _systems.push_back(copy);
+    systems.push_back(copy);
     return copy;
 }
 

@@ -40,7 +40,7 @@ private:
     Routine flySwap(Flight flight);
     Routine flyBlast(Flight flight);
 
-    Refs<ParticleSystem> _systems;
+    Refs<ParticleSystem> systems;
 };
 
 } // namespace dustmark

@@ -19,13 +19,13 @@ Routine FontCache::warmUp(CacheFont font) {
 }
 
 void TMPCharacterPosFix::onEnable() {
-    _text = object().get<ui::Text>();
-    _text->glyphHook = {*this, &TMPCharacterPosFix::shift};
+    m_Text = object().get<ui::Text>();
+    m_Text->glyphHook = {*this, &TMPCharacterPosFix::shift};
 }
 
 void TMPCharacterPosFix::onDisable() {
-    if (_text)
-        _text->glyphHook = {};
+    if (m_Text)
+        m_Text->glyphHook = {};
 }
 
 void TMPCharacterPosFix::shift(ui::Text::Glyph& glyph) const {

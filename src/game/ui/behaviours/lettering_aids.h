@@ -38,7 +38,7 @@ private:
 
     void shift(ui::Text::Glyph& glyph) const;
 
-    Ref<ui::Text> _text;
+    Ref<ui::Text> m_Text;
 };
 
 } // namespace dustmark

@@ -9,7 +9,7 @@ void PosAdjustFromScreenRatio::onStart() {
     const float ratio = screenSize().x / screenSize().y;
     const bool applies =
         (enableCase == EnableCase::Greater && ratio > keyRatio) || (enableCase == EnableCase::Less && ratio < keyRatio);
-    if (!applies || std::exchange(_adjusted, true))
+    if (!applies || std::exchange(adjusted, true))
         return;
     auto& rect = object().get<ui::Rect>();
     rect.setAnchoredPosition(rect.anchoredPosition() + offset);

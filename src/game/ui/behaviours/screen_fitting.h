@@ -18,7 +18,7 @@ private:
     void onStart() override;
 
     /// A clone of an element that has been moved stays where it is.
-    bool _adjusted = false;
+    bool adjusted = false;
 };
 
 /// Scales its object as its rectangle has grown from the size that it was designed for.

@@ -52,33 +52,33 @@ void CanvasMainFooter::select(int id, bool withAnim) {
     GetBtnById(id).SetSelected(withAnim);
     GetBtnById(id).background().picture = selectedBack;
 
-    _startAnimValues.clear();
-    _targetAnimValues.clear();
+    startAnimValues.clear();
+    targetAnimValues.clear();
     const float height = GetBtnById(0).rectTransform().size().y;
     float left = 0;
     for (int at = 0; at < std::ssize(buttons); ++at) {
         const ui::Rect& rect = GetBtnById(at).rectTransform();
         const float width = at == id ? buttonWidthMinMax.y : buttonWidthMinMax.x;
-        _startAnimValues.push_back({rect.size(), rect.anchoredPosition()});
-        _targetAnimValues.push_back({{width, height}, {left, rect.anchoredPosition().y}});
+        startAnimValues.push_back({rect.size(), rect.anchoredPosition()});
+        targetAnimValues.push_back({{width, height}, {left, rect.anchoredPosition().y}});
         left += width;
     }
     if (withAnim)
-        _shiftAnimTimer = 1;
+        shiftAnimTimer = 1;
     else
         shiftButtons(1);
 }
 
 void CanvasMainFooter::onUpdate() {
-    if (_shiftAnimTimer <= 0)
+    if (shiftAnimTimer <= 0)
         return;
-    _shiftAnimTimer = std::max(0.f, _shiftAnimTimer - shiftsPerSecond * time().delta);
-    shiftButtons(outElastic(1 - _shiftAnimTimer, springAmplitude, springPeriod));
+    shiftAnimTimer = std::max(0.f, shiftAnimTimer - shiftsPerSecond * time().delta);
+    shiftButtons(outElastic(1 - shiftAnimTimer, springAmplitude, springPeriod));
 }
 
 void CanvasMainFooter::shiftButtons(float share) {
     for (std::size_t at = 0; at < buttons.size(); ++at) {
-        const ButtonAnimValues &from = _startAnimValues[at], &to = _targetAnimValues[at];
+        const ButtonAnimValues &from = startAnimValues[at], &to = targetAnimValues[at];
         buttons[at]
             ->rectTransform()
             .setSize(glm::mix(from.sizeDelta, to.sizeDelta, share))

@@ -41,9 +41,9 @@ private:
     void shiftButtons(float share);
 
     int _currentSelectedBtnId = 0;
-    std::vector<ButtonAnimValues> _startAnimValues, _targetAnimValues;
+    std::vector<ButtonAnimValues> startAnimValues, targetAnimValues;
     /// Runs from 1 down to 0.
-    float _shiftAnimTimer = 0;
+    float shiftAnimTimer = 0;
 };
 
 namespace Vector2Extensions {

@@ -58,19 +58,19 @@ void CanvasMainFooterButton::SetLocked(bool state) {
         return;
     mainIcon->object().setActive(!state);
     nameLabel->object().setActive(!state);
-    showPart(_lockImage, _lockedImagePrefab, state);
+    showPart(lockImage, _lockedImagePrefab, state);
 }
 
 void CanvasMainFooterButton::PlayLockedAnim() {
-    tween::rewind(*_lockImage);
-    tween::shakePosition(*_lockImage, lockShakeSeconds, lockShake, lockVibrato, 0);
+    tween::rewind(*lockImage);
+    tween::shakePosition(*lockImage, lockShakeSeconds, lockShake, lockVibrato, 0);
 }
 
 void CanvasMainFooterButton::SetAttentionState(bool v, int index) {
     if (Object& back = background().object(); v && !back.find<UICustomVertexData>())
         back.add<UICustomVertexData>().uv1_X = static_cast<float>(lastMark - index) * phaseStep;
     showPart(_glare, _attentionMat, v);
-    showPart(_attentionIcon, _attentionIconPrefab, v);
+    showPart(attentionIcon, _attentionIconPrefab, v);
     if (_glare)
         _glare->moveToFirstSibling();
 }

@@ -36,7 +36,7 @@ private:
     void showPart(Ref<Object>& part, const Template& original, bool shown);
 
     Template _lockedImagePrefab, _attentionMat, _attentionIconPrefab;
-    Ref<Object> _lockImage, _glare, _attentionIcon;
+    Ref<Object> lockImage, _glare, attentionIcon;
     bool _isSelected = false, _isLocked = false;
 };
 

@@ -5,6 +5,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/static_setting.h"
 #include "game/services/promo_slot_controller.h"
+#include "game/ui/localisation/localisation_no_ads.h"
 #include "game/ui/main_ui.h"
 #include "game/ui/prefab_windows_ui_conteyner.h"
 
@@ -23,18 +24,19 @@ GameController& controller() {
 }
 
 std::string availabilityOf(const Entries& entries, bool open) {
+    constexpr auto translate = LocalisationNoAds::translate;
     if (entries.empty())
-        return "<color=#987758>Available soon</color>";
+        return fmt::format("<color=#987758>{}</color>", translate("Available soon"));
     if (open)
-        return fmt::format(
-            "<color=#987758>Available\r\n</color><color=#FF3636>{}</color><color=#987758> missions</color>",
-            entries.size());
-    return fmt::format("<color=#987758>Available after\r\ncontract </color><color=#FF3636>{}</color>",
-                       entries.front().OpenLevel - 1);
+        return fmt::format("<color=#987758>{}\r\n</color><color=#FF3636>{}</color><color=#987758> {}</color>",
+                           translate("Available"), entries.size(), translate("missions"));
+    return fmt::format("<color=#987758>{}\r\n{} </color><color=#FF3636>{}</color>", translate("Available after"),
+                       translate("contract"), entries.front().OpenLevel - 1);
 }
 
 /// Gives the slot's start button.
-ui::Button& fillSlot(const Object& slot, const Entries& entries, const std::string& title, int number) {
+ui::Button& fillSlot(const Object& slot, const Entries& entries, const std::string& mode, int number) {
+    const std::string title = LocalisationNoAds::translate(mode);
     const bool open = !entries.empty() && controller().CurrLevel >= entries.front().OpenLevel;
     slot.child("LvlDescription").get<ui::Text>().text = entries.empty() ? title : fmt::format("{} #{}", title, number);
     slot.child("Available").setActive(open);

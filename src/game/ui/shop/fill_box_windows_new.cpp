@@ -96,7 +96,7 @@ void FillBoxWindowsNew::onDestroy() {
 
 void FillBoxWindowsNew::offerSkin(const EquipForQueue& offer) {
     const ScriptableHeroSkinParams& skin = StaticSetting::GetHeroDataScriptable(offer.Id);
-    textAt(*_heroPage, "Text_name") = skin.HeroName;
+    textAt(*_heroPage, "Text_name") = LocalisationNoAds::translate(skin.HeroName);
     textAt(*_heroPage, "health/Text_value") = toText(skin.StartHP);
     _backGroundColor->picture = loadPicture(backgroundOf(skin));
     int number = 0;
@@ -117,7 +117,8 @@ void FillBoxWindowsNew::offerRifle(const EquipForQueue& offer) {
     using Tuning = ScriptableHeroRiffleParams;
 
     const Object& page = *_rifflePage;
-    textAt(page, "Text_lvl") = fmt::format("<voffset=0.16em><size=70%>level </size></voffset>{}", offer.Level);
+    textAt(page, "Text_lvl") = fmt::format("<voffset=0.16em><size=70%>{} </size></voffset>{}",
+                                           LocalisationNoAds::translate("level"), offer.Level);
     showStat(page.child("damage"), toText(rifle.GetDamage(stats)), beats(&Tuning::GetDamage));
     showStat(page.child("critical"), fmt::format("{}%", rifle.GetCrit(stats)), beats(&Tuning::GetCrit));
     showStat(page.child("stable"), fmt::format("{:.2f}", rifle.GetStability(stats)), beats(&Tuning::GetStability));

@@ -97,7 +97,7 @@ void PageHeroSkinShop::RefreshHeroSkinData(bool animPlay, bool refreshPerkBtn) {
         if (refreshPerkBtn)
             LoadUpgradeButton(skin);
     }
-    _heroName->text = GetHeroDataScriptable(level().CurrSkinPers).HeroName;
+    _heroName->text = LocalisationNoAds::translate(GetHeroDataScriptable(level().CurrSkinPers).HeroName);
     LoadStatOnInfoPanel(save.skin(level().CurrSkinPers));
     NewShopControllet::Instance->SwichHeroUi(animPlay);
 }

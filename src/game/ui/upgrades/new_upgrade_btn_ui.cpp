@@ -9,6 +9,7 @@
 #include "game/core/static_setting.h"
 #include "game/services/ads_button_guards.h"
 #include "game/services/max_ads.h"
+#include "game/ui/localisation/localisation_no_ads.h"
 #include "game/ui/main_ui.h"
 #include "game/ui/shop/shop_common.h"
 
@@ -23,9 +24,9 @@ constexpr float clickLockSeconds = 2;
 
 std::string gainText(TypeUpgradeEnum type, int upgradeLevel) {
     if (type == TypeUpgradeEnum::fortuneCrit)
-        return fmt::format("BONUS REWARD <color=#00bb00>\n{} ▲</color>",
+        return fmt::format("{} <color=#00bb00>\n{} ▲</color>", LocalisationNoAds::translate("BONUS REWARD"),
                            StaticSetting::GetMoneyBonusForLevel(true, level().GetSave().UpgradeSystemSaveData));
-    return fmt::format("CRIT. CHANCE <color=#00bb00>\n{} ▲</color>",
+    return fmt::format("{} <color=#00bb00>\n{} ▲</color>", LocalisationNoAds::translate("CRIT. CHANCE"),
                        toText(1 + 0.1f * static_cast<float>(upgradeLevel - 1)));
 }
 
@@ -85,7 +86,7 @@ void NewUpgradeBtnUi::ClickToBtn() {
         ActionOnUpgrade("GOLD");
         BuyOnGold();
     } else if (_showNoGold) {
-        showInfo("NO GOLD");
+        showInfo(LocalisationNoAds::translate("NO GOLD"));
     } else {
         TryBuyAds();
     }
