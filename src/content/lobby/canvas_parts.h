@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "game/core/game_controller.h"
 #include "game/ui/main_ui.h"
+#include "game/ui/multiplicator_logic_ui.h"
 
 // The parts of the level canvas, from the back to the front. Each adds children to the canvas and sets the fields of
 // `MainUI` that point to them.
@@ -30,13 +31,13 @@ void addHud(MainUI& canvas, GameTypes type);
 void addLoot(Object& canvas, Object& scene, GameController& controller);
 void addFireButton(MainUI& canvas, GameTypes type);
 void addLobbyOverlay(MainUI& canvas, Object& scene, GameController& controller);
-void addVictoryWindow(MainUI& canvas, GameTypes type);
+void addVictoryWindow(MainUI& canvas, GameTypes type, int levelNumber);
 void addDefeatWindows(MainUI& canvas);
 /// Over the windows, so that rewards can be seen to arrive.
 void addCounters(MainUI& canvas);
 
 void addKillBanners(Object& canvas);
-void addMultiplierBar(Object& parent);
+MultiplicatorLogicUi& addMultiplierBar(Object& parent, float bestFactor);
 void registerSmallWindows();
 void registerEnemyArrow();
 void registerLootCards();

@@ -57,7 +57,7 @@ void addWindowRegistry(Object& canvas) {
 
 } // namespace
 
-Object& addLevelCanvas(Object& scene, GameController& controller) {
+Object& addLevelCanvas(Object& scene, GameController& controller, int levelNumber) {
     Object& root = kit::canvas(scene, "Canvas");
     auto& canvas = root.add<MainUI>();
     addFontCache(root);
@@ -70,7 +70,7 @@ Object& addLevelCanvas(Object& scene, GameController& controller) {
     lobby::addFireButton(canvas, controller.gameType);
     lobby::addLobbyOverlay(canvas, scene, controller);
     lobby::addUpgradeButtons(canvas);
-    lobby::addVictoryWindow(canvas, controller.gameType);
+    lobby::addVictoryWindow(canvas, controller.gameType, levelNumber);
     lobby::addUpgradeWindow(canvas, scene);
     lobby::addDefeatWindows(canvas);
     lobby::addCounters(canvas);
@@ -88,7 +88,7 @@ void registerLobbyTemplates() {
     lobby::registerLootCards();
     kit::registerFlyingIcons();
     registerTemplate("prebaf/BiomSetting/BiomSetting",
-                     [](Object& root) { readTuning("tuning/biomes.json", root.add<BiomSetting>().settingBioms); });
+                     [](Object& root) { readTuning("tuning/biomes.json", root.add<BiomSetting>()._settingBioms); });
     registerTemplate("prebaf/HPSystem/HpLevelSystem", [](Object& root) {
         readTuning("tuning/enemy_health.json", root.add<HpLevelSystemSetting>().AllSettingSystem);
     });

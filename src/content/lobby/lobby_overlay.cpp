@@ -7,6 +7,7 @@
 #include "game/ui/behaviours/button_aids.h"
 #include "game/ui/behaviours/entrances.h"
 #include "game/ui/behaviours/screen_fitting.h"
+#include "game/ui/currency_widgets.h"
 #include "game/ui/footer/footer_btn_controller.h"
 #include "game/ui/offers/chalange_windows_ui.h"
 #include "game/ui/preset_tweens.h"
@@ -146,6 +147,8 @@ Object& addCounter(Object& canvas, std::string name, std::string_view icon, int 
     number.name = "Money_count_Text";
     Object& counter = *number.parent();
     counter.child("Icon").name = "Image_end";
+    // Or the pulses of arriving rewards would keep it over its neighbours.
+    counter.add<MoneyUISetTextAndScale>();
     return counter;
 }
 

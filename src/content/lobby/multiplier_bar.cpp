@@ -11,16 +11,17 @@ struct Segment {
     float multiplier;
     Color color;
 };
-constexpr Segment mild{1.5f, rgb(0xEE7A35)}, fair{2, rgb(0xF7C331)}, best{3, rgb(0x78CF36)};
-constexpr std::array segments{mild, fair, best, fair, mild};
+constexpr Segment mild{1.5f, rgb(0xEE7A35)}, fair{2, rgb(0xF7C331)};
+constexpr int segmentCount = 5;
 constexpr float segmentWidth = 164;
 constexpr float sweepSeconds = 1.7f;
 
-void addSegments(MultiplicatorLogicUi& logic, Object& scale) {
+void addSegments(MultiplicatorLogicUi& logic, Object& scale, float bestFactor) {
+    const Segment best{bestFactor, rgb(0x78CF36)};
     Clip picked{.name = "Picked", .length = 0.5f};
     picked.uniformScale("", {{0, 1}, {0.12f, 1.25f}, {0.5f, 1, Ease::OutBounce}});
-    float x = -segmentWidth * (segments.size() - 1) / 2;
-    for (const Segment& segment : segments) {
+    float x = -segmentWidth * (segmentCount - 1) / 2;
+    for (const Segment& segment : {mild, fair, best, fair, mild}) {
         Object& cell = panel(scale, "Segment", Surface::Plain, at(x, 0).sized(segmentWidth - 8, 92));
         cell.get<ui::Image>().color = segment.color;
         readout(cell, "Text", "x" + toText(segment.multiplier), TextStyle::Label, filling(8)).fontSize = 54;
@@ -33,7 +34,7 @@ void addSegments(MultiplicatorLogicUi& logic, Object& scale) {
 }
 
 void addPointer(MultiplicatorLogicUi& logic, Object& scale) {
-    constexpr Vec2 end{segmentWidth * segments.size() / 2 - 30, -66};
+    constexpr Vec2 end{segmentWidth * segmentCount / 2 - 30, -66};
     logic._target = image(scale, "Pointer", "icons/arrow_up", at(-end.x, end.y).sized(88));
     Object& pointer = logic._target->object();
     Clip sweep{.name = "Sweep", .length = sweepSeconds, .loop = true};
@@ -65,11 +66,11 @@ ui::Button& addAdvertButton(Object& bar) {
 
 } // namespace
 
-void addMultiplierBar(Object& parent) {
+MultiplicatorLogicUi& addMultiplierBar(Object& parent, float bestFactor) {
     Object& bar = hidden(node(parent, "Multi"));
     auto& logic = bar.add<MultiplicatorLogicUi>();
-    Object& scale = panel(bar, "Scale", Surface::Wood, at(0, 190).sized(segmentWidth * segments.size() + 40, 136));
-    addSegments(logic, scale);
+    Object& scale = panel(bar, "Scale", Surface::Wood, at(0, 190).sized(segmentWidth * segmentCount + 40, 136));
+    addSegments(logic, scale, bestFactor);
     addPointer(logic, scale);
     logic._adsBtn = addAdvertButton(bar).onPress(logic, &MultiplicatorLogicUi::ClimeAdsReward);
     logic._noAdsBtn = textButton(bar, "CLAIM_NO_AD_Button", "NO, THANKS", at(0, -200))
@@ -78,6 +79,7 @@ void addMultiplierBar(Object& parent) {
     Clip offer{.name = "Offer", .length = 1.5f};
     offer.uniformScale("CLAIM_NO_AD_Button", {{0, 0}, {1.2f, 0}, {1.5f, 1, Ease::OutBack}});
     motion::play(bar, offer);
+    return logic;
 }
 
 } // namespace dustmark::lobby

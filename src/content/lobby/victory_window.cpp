@@ -32,9 +32,13 @@ VictoryWindowReward& addReward(Object& rewards, std::string name, CurrencyType t
     return view;
 }
 
-// The multiplier bar names its own factors, so this tag stays out of sight.
-void addFactorTag(Object& card) {
-    readout(hidden(node(card, "X", at(anchor::topRight, 0, 0).sized(90, 56))), "X", "x3", TextStyle::Label, filling());
+Object& addFactorTag(Object& card) {
+    Object& tag = panel(card, "X", Surface::Plain, at(-44, 56).sized(116, 50));
+    tag.get<ui::Image>().color = ink::gold;
+    tag.setLocalAngles({0, 0, 10});
+    image(tag, "Video", "icons/video", at(anchor::left, 28, 0).sized(44));
+    readout(tag, "X", "x3", TextStyle::Small, filling({52, 2, 6, 2}));
+    return hidden(tag);
 }
 
 void addRewards(VictoryUI& window) {
@@ -49,8 +53,6 @@ void addRewards(VictoryUI& window) {
     headShot.child("Image").name = "oldImage";
     Object& marked = image(headShot, "newImage", "icons/skull", at(0, 14).sized(118)).object();
     image(marked, "Coin", "icons/money", at(46, -34).sized(62));
-    addFactorTag(headShot);
-    addFactorTag(rewards.child("reward"));
 }
 
 // ---- The reward box
@@ -101,7 +103,7 @@ Object& addLevelBar(Object& parent, Placement place) {
     Object& won = node(bar, "Bullets_yellow");
     for (int level = 0; level < levels; ++level) {
         const Placement spot = at(pitch * static_cast<float>(level - levels / 2), 0).sized(pitch, 78);
-        image(empty, "Bullet", "hud/cartridge", spot).color = rgb(0x6B5F58, 0.6f);
+        image(empty, "Bullet", "hud/cartridge", spot).color = rgb(0xA39A94, 0.55f);
         hidden(image(won, "Bullet", "hud/cartridge", spot).object());
     }
     return bar;
@@ -118,11 +120,12 @@ ClipPlayer& addAppearance(MainUI& canvas, std::initializer_list<const char*> par
     appear.event(0, "begin").event(appearSeconds, "animEnd");
     auto& player = motion::play(*canvas.winWindows, appear).get<ClipPlayer>();
     player.on("begin").bind(*canvas.shotWindows, &Object::setActive, false);
-    player.on("begin").bind(canvas, &MainUI::HideObject, "OPTIONS_Button");
+    for (const char* indicator : {"OPTIONS_Button", "BackPack"})
+        player.on("begin").bind(canvas, &MainUI::HideObject, indicator);
     return player;
 }
 
-void layOutLevelVictory(MainUI& canvas, VictoryUI& victory) {
+void layOutLevelVictory(MainUI& canvas, VictoryUI& victory, int levelNumber) {
     Object& window = victory.object();
     addSheet(window, 190, 960);
     Object& worlds = node(window, "Worlds", at(0, 410).sized(820, 300));
@@ -138,7 +141,8 @@ void layOutLevelVictory(MainUI& canvas, VictoryUI& victory) {
     Object& single = hidden(node(claims, "Free"));
     addLevelBar(single, at(0, 170));
     button(single, "CLAIM_Button", "CLAIM", Tone::Go, at(0, -20).sized(560, 170));
-    addMultiplierBar(claims);
+    addMultiplierBar(claims, static_cast<float>(BiomSetting::rewardFactor(levelNumber))).factorTags = {
+        addFactorTag(victory.moneyReward->object()), addFactorTag(victory.bonusReward->object())};
 
     addAppearance(canvas, {"Sheet", "Worlds", "Title", "Top", "Rewards", "Down_X"})
         .on("animEnd")
@@ -171,7 +175,7 @@ void layOutCurveVictory(MainUI& canvas, VictoryUI& victory) {
 
 } // namespace
 
-void addVictoryWindow(MainUI& canvas, GameTypes type) {
+void addVictoryWindow(MainUI& canvas, GameTypes type, int levelNumber) {
     Object& window = hidden(node(canvas.object(), "WIN_window"));
     canvas.winWindows = window;
     dim(window);
@@ -184,7 +188,7 @@ void addVictoryWindow(MainUI& canvas, GameTypes type) {
     if (type == GameTypes::SlowBullet)
         layOutCurveVictory(canvas, victory);
     else
-        layOutLevelVictory(canvas, victory);
+        layOutLevelVictory(canvas, victory, levelNumber);
 }
 
 } // namespace dustmark::lobby

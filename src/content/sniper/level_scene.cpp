@@ -10,6 +10,7 @@
 #include "content/sniper/special_bandits.h"
 #include "content/sniper/waves.h"
 #include "engine/base/assets.h"
+#include "engine/base/text.h"
 #include "engine/navigation/navigation.h"
 #include "engine/ui/controls.h"
 #include "game/combat/enemy_hide_manager.h"
@@ -127,7 +128,7 @@ void buildLevel(Object& scene, std::string_view source, std::string_view text) {
         level.forEach("props", [&](Entry& prop) { prop.choose("kind", propKinds())(stage, prop); });
         addWaves(stage, level);
         addNavigation(stage);
-        addLevelCanvas(scene, controller);
+        addLevelCanvas(scene, controller, parseInt(digitsOf(source)).value_or(0));
     });
 }
 

@@ -15,20 +15,29 @@ int wrapped(int number, int period) {
     return number > period ? (number - 1) % period + 1 : number;
 }
 
+std::vector<StoredField> upgradeFlags() {
+    std::vector<StoredField> flags;
+    for (int index = 0; index < levelsInBiom; ++index)
+        flags.push_back({fmt::format("Level_{}_UpgradeOpen", index + 1), &typeOf<bool>(), [index](void* biom) -> void* {
+                             return &static_cast<BiomSettingScriptableObject*>(biom)->UpgradeOpen[index];
+                         }});
+    return flags;
+}
+
 } // namespace
 
 const StoredType& BiomSettingScriptableObject::storedType() {
-    static const StoredType type =
-        recordType("BiomSettingScriptableObject", {STORED(BiomSettingScriptableObject, UpgradeOpenAfter)});
+    static const StoredType type = recordType("BiomSettingScriptableObject", upgradeFlags());
     return type;
 }
 
 bool BiomSettingScriptableObject::IsUpgrageLvl(int lvl) const {
-    return std::ranges::find(UpgradeOpenAfter, lvl) != UpgradeOpenAfter.end();
+    return lvl >= 1 && lvl <= levelCount && UpgradeOpen[lvl - 1];
 }
 
 int BiomSettingScriptableObject::GetCountOpenWindows(int currLevel) const {
-    return static_cast<int>(std::ranges::count_if(UpgradeOpenAfter, [=](int place) { return place <= currLevel; }));
+    const auto reached = UpgradeOpen.begin() + std::clamp(currLevel, 0, levelCount);
+    return static_cast<int>(std::count(UpgradeOpen.begin(), reached, true));
 }
 
 void BiomSetting::onCreate() {
@@ -45,7 +54,7 @@ const BiomSettingScriptableObject& BiomSetting::GetCurrentBiomSetting(int currLv
     // The first biome is for the first pass only.
     if (currLvl > StaticSetting::MaxLevel)
         biom = std::max(biom, 1);
-    return settingBioms.at(std::min<std::size_t>(biom, settingBioms.size() - 1));
+    return _settingBioms.at(std::min<std::size_t>(biom, _settingBioms.size() - 1));
 }
 
 bool BiomSetting::NeedToShotUpgradeWindows(int currLevel) const {
@@ -60,7 +69,11 @@ int BiomSetting::GetUpgradeCount(int currLvl) const {
 }
 
 std::string BiomSetting::ItsX3_Or_X5_revard(int currLevel) const {
-    return placeInBiom(currLevel) == placeOfBestReward ? "x5" : "x3";
+    return fmt::format("x{}", rewardFactor(currLevel));
+}
+
+int BiomSetting::rewardFactor(int level) {
+    return placeInBiom(level) == placeOfBestReward ? 5 : 3;
 }
 
 } // namespace dustmark

@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/storage/record.h"
 
+#include <array>
 #include <vector>
 
 namespace dustmark {
@@ -11,8 +12,8 @@ namespace dustmark {
 struct BiomSettingScriptableObject {
     static constexpr int levelCount = 15;
 
-    /// Places in the biome, from 1.
-    std::vector<int> UpgradeOpenAfter;
+    /// Stored as "Level_1_UpgradeOpen" to "Level_15_UpgradeOpen".
+    std::array<bool, levelCount> UpgradeOpen{};
 
     bool IsUpgrageLvl(int lvl) const;
     int GetCountOpenWindows(int currLevel) const;
@@ -26,13 +27,15 @@ public:
     static inline Ref<BiomSetting> Instanse;
 
     /// At least one.
-    std::vector<BiomSettingScriptableObject> settingBioms;
+    std::vector<BiomSettingScriptableObject> _settingBioms;
 
     const BiomSettingScriptableObject& GetCurrentBiomSetting(int currLvl) const;
     bool NeedToShotUpgradeWindows(int currLevel) const;
     int GetUpgradeCount(int currLvl) const;
     /// "x3" or "x5".
     std::string ItsX3_Or_X5_revard(int currLevel) const;
+    /// The same as a number.
+    static int rewardFactor(int level);
 
     /// From 1 to 15.
     static int placeInBiom(int level);

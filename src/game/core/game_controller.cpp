@@ -87,6 +87,9 @@ void GameController::onQuit() {
 
 void GameController::onDestroy() {
     physics::setGravity(normalGravity);
+    // The clock outlives the scene, and the routine that would set it right does not.
+    if (LevelWIN)
+        SetSlowMoValue(1);
 }
 
 void GameController::readRemoteConfig() {

@@ -64,7 +64,6 @@ void GameController::SendSoftCurency(int amount, const std::string& events, cons
 
 // ---- The level's drops
 
-// One coin for each figure: the boss or the target carries the first three, and the others share the rest.
 void GameController::startLootSystems() {
     const int figures = static_cast<int>(_allEnemy.size());
     // Under strong gravity the loot is on the ground sooner.
@@ -89,6 +88,7 @@ void GameController::startLootSystems() {
     }
 }
 
+// One coin for each figure: the boss or the target carries the first three, and the others share the rest.
 void GameController::DistributionGold() {
     _moneyGoldForLevel = static_cast<int>(_allEnemy.size());
     const Ref<Human> mainCarrier = findCarrier(_allEnemy, BanditType::boss, BanditType::target);

@@ -14,6 +14,7 @@ class Human;
 class LeaderBoard;
 class LeaderboardPopUp;
 class MaxAds;
+class SlowmoBulletFlyController;
 class UIResourceParticlesFx;
 namespace ui {
 class Button;
@@ -95,7 +96,7 @@ public:
     void SlowBulletHideOrShowUi(bool show);
     void AddEnemyArrow(Human& enemy);
     void RemoveEnemyArrow(Human& enemy);
-    void SetCameraForArrows(Camera& camera, std::function<bool()> isFlying);
+    void SetCameraForArrows(Camera& camera, SlowmoBulletFlyController& controller);
     void blockRestart();
     void LoseUI();
     void continueWithAdsUi();

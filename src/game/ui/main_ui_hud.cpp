@@ -10,6 +10,7 @@
 #include "game/core/number_formatting_utils.h"
 #include "game/services/max_ads.h"
 #include "game/ui/preset_tweens.h"
+#include "game/ui/small_windows.h"
 
 namespace dustmark {
 namespace {
@@ -163,14 +164,17 @@ void MainUI::RemoveEnemyArrow(Human& enemy) {
         holder->RemoveEnemy(enemy);
 }
 
-void MainUI::SetCameraForArrows(Camera& camera, std::function<bool()> isFlying) {
-    arrows->get<ArrowsUI>().SetCamera(camera, std::move(isFlying));
+void MainUI::SetCameraForArrows(Camera& camera, SlowmoBulletFlyController& controller) {
+    arrows->get<ArrowsUI>().SetCamera(camera, controller);
 }
 
 // ---- The defeat
 
 void MainUI::blockRestart() {
     destroy(object().findChild("RELOAD_Button"));
+    // A shot in flight can end the level behind the open question, and a restart would then forfeit the reward.
+    if (_restartWindows && _restartWindows->active())
+        _restartWindows->get<RestartWindowsUi>().Hide();
 }
 
 void MainUI::LoseUI() {

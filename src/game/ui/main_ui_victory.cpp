@@ -134,10 +134,9 @@ void MainUI::CheckButtonAdsWin() {
 void MainUI::TryShowAdsBtn() {
     log::info("TryShowAdsBtn start");
     _claimNoAds->interactable = true;
-    const std::string factor = BiomSetting::Instanse->ItsX3_Or_X5_revard(wonLevel());
-    _claimAds->pressed.replace(*this, [this, count = factor == "x5" ? 5 : 3] { startRoutine(showAdsXX(count)); });
+    _claimAds->pressed.replace(*this, [this] { startRoutine(showAdsXX(BiomSetting::rewardFactor(wonLevel()))); });
     if (const Object* label = _claimAds->object().findChild("X_Text"))
-        label->get<ui::Text>().text = factor;
+        label->get<ui::Text>().text = BiomSetting::Instanse->ItsX3_Or_X5_revard(wonLevel());
     _claimAds->interactable = _ads->getIsLoadRevard();
 }
 

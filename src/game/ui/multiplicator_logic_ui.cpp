@@ -51,6 +51,12 @@ void MultiplicatorLogicUi::onUpdate() {
     pickSegment();
 }
 
+void MultiplicatorLogicUi::showFactorTags(bool show) {
+    for (const Ref<Object>& tag : factorTags)
+        if (tag)
+            tag->setActive(show);
+}
+
 void MultiplicatorLogicUi::pickSegment() {
     if (!_target || _targetsMultiplicatorX.empty()) {
         log::warning("Target or targets list is not assigned!");
@@ -121,6 +127,10 @@ void MultiplicatorLogicUi::SetStateShowReward() {
 }
 
 void MultiplicatorLogicUi::TryBuyAds() {
+    if (!_ads) {
+        log::info("TryBuyAds _ads=null");
+        _ads = EntitiesLocator::Instance().maxAds;
+    }
     SetStateShowReward();
     _ads->onRewardCompliteEvent.subscribe(*this, &MultiplicatorLogicUi::onRewardComplete);
     _ads->onRewardCancelEvent.subscribe(*this, &MultiplicatorLogicUi::onRewardCancel);

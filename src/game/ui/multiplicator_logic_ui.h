@@ -28,6 +28,8 @@ public:
     /// The pointer.
     Ref<ui::Image> _target;
     Refs<MultiplicatorTargetX> _targetsMultiplicatorX;
+    /// They name the best factor on the rewards that it applies to, and show for as long as the bar does.
+    Refs<Object> factorTags;
 
     void ClimeAdsReward();
     void ClimeNoAds();
@@ -38,7 +40,10 @@ private:
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;
+    void onEnable() override { showFactorTags(true); }
+    void onDisable() override { showFactorTags(false); }
 
+    void showFactorTags(bool show);
     void pickSegment();
     void showCount();
     void refreshAdsButton();

@@ -79,11 +79,12 @@ TEST_F(EnemyHealth, BiomesRepeatWithoutTheFirst) {
         EXPECT_TRUE(biomes.NeedToShotUpgradeWindows(number)) << number;
     for (const int number : {0, 1, 15, 75})
         EXPECT_FALSE(biomes.NeedToShotUpgradeWindows(number)) << number;
+    EXPECT_EQ(biomes.GetUpgradeCount(24), 3);
     EXPECT_EQ(biomes.ItsX3_Or_X5_revard(27), "x5");
     EXPECT_EQ(biomes.ItsX3_Or_X5_revard(15), "x3");
 
-    biomes.settingBioms.resize(3);
-    EXPECT_EQ(&biomes.GetCurrentBiomSetting(61), &biomes.settingBioms[2]);
+    biomes._settingBioms.resize(3);
+    EXPECT_EQ(&biomes.GetCurrentBiomSetting(61), &biomes._settingBioms[2]);
 }
 
 } // namespace

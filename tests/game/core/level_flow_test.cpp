@@ -215,6 +215,25 @@ TEST_F(LevelFlow, TheRatingIsAskedForFromLevel20AndADayAfterItWasClosed) {
     EXPECT_FALSE(asks());
 }
 
+TEST_F(LevelFlow, NoSlowMotionOutlastsItsTimeOrItsScene) {
+    enterLevel(1);
+    const float step = time().physicsStep;
+    level().TurnOnSlowMo();
+    game.run(0.3f);
+    EXPECT_NEAR(time().scale, 0.3f, 0.05f);
+    game.run(0.35f);
+    EXPECT_EQ(time().scale, 1);
+
+    // The last bandit falls while the restart's fade closes.
+    level().restart(false);
+    level().skipLevelRewards();
+    game.tick(2);
+    ASSERT_EQ(time().scale, 0.5f);
+    game.run(3);
+    EXPECT_EQ(time().scale, 1);
+    EXPECT_EQ(time().physicsStep, step);
+}
+
 TEST_F(LevelFlow, Level76ReplaysScene31) {
     enterLevel(75, {.doNotShowStar = true});
     winAtOnce();

@@ -1,3 +1,4 @@
+#include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphic.h"
 #include "support/level_fixture.h"
@@ -30,6 +31,37 @@ TEST_F(Rewards, FreeMoneyNeedsAFinishedAdvertisement) {
     game.run(2);
     EXPECT_EQ(readSave().money, 300);
     EXPECT_EQ(canvas().moneyContainer->getInChildren<ui::Text>().text, "300");
+}
+
+TEST_F(Rewards, ALevelCarriesOneGoldForEachFigureAndTheSameCardsEveryTime) {
+    enterLevel(7);
+    const auto cards = [] { return std::pair{level().CardToRewardLevelCount(), level().CardToRewardLevelType()}; };
+    const auto firstCards = cards();
+    for (int visit = 0; visit < 3; ++visit) {
+        game.load(activeScene().name);
+        game.tick();
+        int gold = 0;
+        for (const Ref<Human>& figure : level().allEnemy()) {
+            gold += figure->GoldPart();
+            EXPECT_EQ(figure->GoldPart() >= 3, figure->humanBanditType == Human::HumanBanditType::target);
+        }
+        EXPECT_EQ(gold, std::ssize(level().allEnemy()));
+        EXPECT_EQ(level().MoneyGoldForLevel(), gold);
+        EXPECT_EQ(cards(), firstCards);
+    }
+}
+
+TEST_F(Rewards, OneMoneyEffectServesEveryKill) {
+    enterLevel(1);
+    const auto playingAt = [](Vec3 place) {
+        return std::ranges::any_of(findAll<ParticleSystem>(), [place](const ParticleSystem* effect) {
+            return effect->object().position() == place && effect->isPlaying();
+        });
+    };
+    level().MoneyEffectKill({1, 2, 20});
+    EXPECT_TRUE(playingAt({1, 2, 20}));
+    level().MoneyEffectKill({3, 2, 20});
+    EXPECT_TRUE(playingAt({3, 2, 20}) && !playingAt({1, 2, 20}));
 }
 
 TEST_F(Rewards, UpgradesAndPacksKeepTheirLimits) {

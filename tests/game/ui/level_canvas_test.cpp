@@ -2,6 +2,7 @@
 #include "engine/base/text.h"
 #include "engine/ui/controls.h"
 #include "game/ui/currency_widgets.h"
+#include "game/ui/multiplicator_logic_ui.h"
 #include "game/ui/preset_tweens.h"
 #include "game/ui/small_windows.h"
 #include "playtest/campaign.h"
@@ -90,7 +91,38 @@ TEST_F(LevelCanvas, TheRestartWindowAsksFirst) {
     EXPECT_EQ(level().LevelCountForAds(), 2);
 }
 
+TEST_F(LevelCanvas, AWinBehindTheRestartWindowWithdrawsTheQuestion) {
+    enterLevel(1);
+    game.tap("RELOAD_Button");
+    winAtOnce();
+    EXPECT_FALSE(level().pause);
+    EXPECT_FALSE(canTap("Answers/Restart"));
+    pressOnToNextLevel(game);
+    EXPECT_EQ(readSave().money, 140);
+}
+
+TEST_F(LevelCanvas, TheDefeatShowsTheHerosStats) {
+    enterLevel(1, {.reloadSpeedLevel = 2});
+    loseAtOnce();
+    const auto stat = [](const std::string& name) { return getObject("Stats/" + name + "/Text").get<ui::Text>().text; };
+    EXPECT_EQ(stat("Reload"), "112");
+    EXPECT_EQ(stat("Damage"), toText(hero().GetDamagePower()));
+    EXPECT_EQ(stat("Bullets"), "4/12");
+}
+
 // ---- The victory
+
+TEST_F(LevelCanvas, TheRewardsNameTheBestFactorForAsLongAsTheBarOffersIt) {
+    for (const auto& [number, best] : {std::pair{1, 3.f}, std::pair{12, 5.f}}) {
+        enterLevel(number);
+        winAtOnce();
+        EXPECT_EQ(getObject("Rewards/reward/X/X").get<ui::Text>().text, "x" + toText(best));
+        const auto segments = findAll<MultiplicatorTargetX>();
+        EXPECT_EQ(std::ranges::max(segments, {}, &MultiplicatorTargetX::multiplier)->multiplier, best);
+        game.tapWhenReady("CLAIM_NO_AD_Button");
+        EXPECT_FALSE(findObject("Rewards/reward/X"));
+    }
+}
 
 TEST_F(LevelCanvas, OnlyAFinishedAdvertisementMultipliesTheRewardAndOnlyOnce) {
     enterLevel(1);
@@ -123,6 +155,21 @@ TEST_F(LevelCanvas, AFullBoxHoldsTheClaimBackFromTheFirstFrame) {
     EXPECT_EQ(readSave().currLevel, 4);
 }
 
+TEST_F(LevelCanvas, AHeldClaimIsFreedByTheBundlesAdvertisementAndByOneCancel) {
+    enterLevel(3);
+    winAtOnce();
+    const auto& claim = getObject("Free/CLAIM_Button").get<ui::Button>();
+    for (const bool freed : {true, false}) {
+        canvas().blockButtonFilledConteyner();
+        canvas().fillCancel();
+        EXPECT_EQ(claim.interactable, freed);
+    }
+    ASSERT_TRUE(game.runUntil([] { return canTap("Button_cancel"); }));
+    canvas().showFillAds();
+    watchAdvert();
+    EXPECT_TRUE(game.runUntil([&] { return claim.interactable; }, 1));
+}
+
 TEST_F(LevelCanvas, TheLevelBarAndTheWorldFollowTheBiome) {
     for (const auto& [number, marks, world] : {std::tuple{15, 15, "World_1"}, std::tuple{16, 1, "World_2"}}) {
         enterLevel(number);
@@ -152,6 +199,22 @@ TEST_F(LevelCanvas, ACounterFinishesOneChangeBeforeItTakesUpTheNext) {
     game.run(1);
     EXPECT_EQ(text.text, "20");
     EXPECT_EQ(counter.localScale(), Vec3{1.f});
+}
+
+TEST_F(LevelCanvas, ACoinWithoutAStartFliesFromTheMoneyRewardAndVanishesAtItsCounter) {
+    enterLevel(1);
+    winAtOnce();
+    game.run(1);
+    const Ref<Object> coin = canvas().moneyContainer->addChild("Coin");
+    coin->add<ui::Rect>();
+    coin->add<ui::Image>();
+    coin->add<CoinUi>().setPoint({});
+    const auto away = [&] { return distance(coin->position(), getObject("MONEY_count/Image_end").position()); };
+    const float whole = away();
+    EXPECT_LT(distance(coin->position(), getObject("Rewards/reward/Image").position()), 0.01f);
+    game.tick();
+    EXPECT_NEAR(away() / whole, 0.85f, 0.001f);
+    EXPECT_TRUE(game.runUntil([&] { return !coin; }, 2));
 }
 
 TEST_F(LevelCanvas, TheStudiosLogoComesAndGoesBeforeTheLoading) {

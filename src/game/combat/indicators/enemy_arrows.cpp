@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "game/combat/camera_controll.h"
 #include "game/combat/human.h"
+#include "game/combat/slowmo/slowmo_bullet_fly_controller.h"
 #include "game/core/game_controller.h"
 
 namespace dustmark {
@@ -75,13 +76,13 @@ void ArrowUISniperMod::onUpdate() {
     isArrowShown = true;
 }
 
-void ArrowsUI::SetCamera(Camera& bulletCamera, std::function<bool()> isFlying) {
+void ArrowsUI::SetCamera(Camera& bulletCamera, SlowmoBulletFlyController& controller) {
     mainCamera = bulletCamera;
-    _isFlying = std::move(isFlying);
+    slowmoBulletFlyController = controller;
 }
 
 void ArrowsUI::onUpdate() {
-    if (!mainCamera || !_isFlying()) {
+    if (!slowmoBulletFlyController || !slowmoBulletFlyController->IsStarted()) {
         hideAll();
         return;
     }

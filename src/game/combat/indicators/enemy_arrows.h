@@ -8,6 +8,7 @@ namespace dustmark {
 
 class Camera;
 class Human;
+class SlowmoBulletFlyController;
 
 /// Keeps one arrow for each enemy.
 class EnemyArrows : public Component {
@@ -45,13 +46,12 @@ private:
 /// While the curve bullet flies: towards every bandit well off its course.
 class ArrowsUI : public EnemyArrows {
 public:
-    /// `isFlying` is asked in every frame for as long as the camera lives.
-    void SetCamera(Camera& bulletCamera, std::function<bool()> isFlying);
+    void SetCamera(Camera& bulletCamera, SlowmoBulletFlyController& controller);
 
 private:
     void onUpdate() override;
 
-    std::function<bool()> _isFlying;
+    Ref<SlowmoBulletFlyController> slowmoBulletFlyController;
 };
 
 } // namespace dustmark

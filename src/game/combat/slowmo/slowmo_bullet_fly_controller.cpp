@@ -34,7 +34,7 @@ void SlowmoBulletFlyController::onCreate() {
     _bulletStartRot = bullet->localRotation();
     _bulletObj = bullet->child("Main_bullet2_Low");
     _canvasHelper = _mainUI->object().child("HELPER_curve");
-    _mainUI->SetCameraForArrows(*_cameraBullet, [this] { return _isStarted; });
+    _mainUI->SetCameraForArrows(*_cameraBullet, *this);
     BulletCinema::onCreate();
     setMusicPitch(1);
 }
