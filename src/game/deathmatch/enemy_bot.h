@@ -94,7 +94,7 @@ private:
     // ---- Fighting.
     bool sees(const Object& other, float halfSide) const;
     bool notices(const Object& other) const;
-    TargetStruct findTarget() const;
+    TargetStruct findTarget(float within) const;
     void checkTarget();
     void takeTarget(TargetStruct target);
     /// False once it has been out of sight for that long.

@@ -64,9 +64,9 @@ bool EnemyBot::keepsTrackOf(const Object& other, float patience) {
 
 // ---- Choosing a target
 
-EnemyBot::TargetStruct EnemyBot::findTarget() const {
+EnemyBot::TargetStruct EnemyBot::findTarget(float within) const {
     TargetStruct found;
-    float nearest = infinity;
+    float nearest = within;
     for (const EnemyData& entry : EnemyManager::Instance->EnemysDataList()) {
         if (&entry == enemyData || entry.inReserve)
             continue;
@@ -80,11 +80,9 @@ EnemyBot::TargetStruct EnemyBot::findTarget() const {
 }
 
 void EnemyBot::checkTarget() {
-    const auto distanceTo = [this](const TargetStruct& target) {
-        return distance(position(), target.targetTransform->position());
-    };
-    const TargetStruct nearest = findTarget();
-    if (nearest && (!enemyTarget || distanceTo(nearest) < distanceTo(enemyTarget) - switchMargin))
+    const float toBeat =
+        enemyTarget ? distance(position(), enemyTarget.targetTransform->position()) - switchMargin : infinity;
+    if (const TargetStruct nearest = findTarget(toBeat))
         takeTarget(nearest);
     if (!enemyTarget)
         return;
