@@ -171,9 +171,15 @@ void Human::surviveHit(const RayHit& rc, Vec3 gunPos) {
 Routine Human::wobble() {
     constexpr int framesEachWay = 12;
     const float degrees = rng().chance(0.5f) ? 4 : -4;
-    const Vec3 step = (rng().chance(0.5f) ? axis::right : axis::up) * degrees;
+    const bool pitches = rng().chance(0.5f);
+    float swung = 0;
     for (int frame = 0; frame < 2 * framesEachWay && !IsDead; ++frame) {
-        object().setAngles(object().angles() + (frame < framesEachWay ? step : -step));
+        const float step = frame < framesEachWay ? degrees : -degrees;
+        swung += step;
+        // The pitch is set outright: a turn in mid-wobble rights the figure, and steps back from there would tip it
+        // over.
+        const Vec3 angles = object().angles();
+        object().setAngles(pitches ? Vec3{swung, angles.y, 0} : angles + axis::up * step);
         co_await nextFrame();
     }
 }

@@ -77,6 +77,19 @@ TEST_F(Shot, AShieldHalvesHealthStopsTheRayAndGuardsTheHeadOnce) {
     EXPECT_EQ(human(1).CurrHP, human(1).MaxHP);
 }
 
+TEST_F(Shot, AWoundedBanditEndsUprightThoughHeTurnsWhileHeWobbles) {
+    start(dummy);
+    human(0).CurrHP = human(0).MaxHP = 5000;
+    for (int wound = 0; wound < 8; ++wound) {
+        const int health = human(0).CurrHP;
+        fireAt(partOf(0, "Spine"));
+        ASSERT_LT(human(0).CurrHP, health);
+        figure(0).setAngles({0, 180, 0});
+        game.run(1);
+        EXPECT_NEAR(signedDegrees(figure(0).angles().x), 0, 0.1f);
+    }
+}
+
 TEST_F(Shot, ABlastKillsBanditsButOnlyWoundsTheBoss) {
     start(dummy + R"(, {"kind": "boss", "at": [2, 25]})", R"("bossHealth": 3600,)");
     Human& boss = human(1);
