@@ -59,6 +59,7 @@ void cabin(Site& site, Model& m) {
     walls(site, size, Siding::Logs, logs, logs);
     pitchedRoof(site, {0, size.y, 0}, {size.x, size.x * 0.36f, size.z}, darkWood, logs.shaded(0.85f));
     m.block({-size.x * 0.28f, size.y, size.z * 0.15f}, {0.9f, size.x * 0.45f, 0.9f}, darkStone);
+    site.smoke({-size.x * 0.28f, size.y + size.x * 0.45f, size.z * 0.15f});
     eachWall(m, size + 0.06f, [&](Side side, float width) {
         window(site, {width / 4, 1.7f}, paleWood, {0.9f, 0.9f});
         if (side != Side::Front)

@@ -86,7 +86,7 @@ Vec3 Landscape::onGround(Vec2 point) const {
 bool Landscape::isCovered(Vec2 point) const {
     const Vec3 here{point.x, 0, point.y};
     return std::ranges::any_of(_place.pieces, [&](const Piece& piece) {
-        if (piece.kind == "paving")
+        if (piece.kind == "paving" || piece.kind == "frozenLake")
             return std::abs(here.x - piece.at.x) < piece.size.x / 2 && std::abs(here.z - piece.at.z) < piece.size.z / 2;
         if (!piece.to || (piece.kind != "river" && piece.kind != "road"))
             return false;

@@ -47,8 +47,11 @@ void pineTree(Site& site, Model& m) {
     for (int tier = 0; tier < 3; ++tier) {
         const float y = 1.1f + tier * 1.45f, radius = 1.8f - tier * 0.45f, height = 2.7f - tier * 0.2f;
         m.cone({0, y, 0}, radius, height, site.color(pine), 7);
-        if (site.climate.snowy())
-            m.cone({0, y + height * 0.3f, 0}, radius * 0.76f, height * 0.74f, snow, 7);
+        if (!site.climate.snowy())
+            continue;
+        // Half a side round, so that the boughs poke through the snow's edge.
+        const auto turned = m.at({0, y + height * 0.24f, 0}, {0, 180.f / 7, 0});
+        m.cone({}, radius * 0.825f, height * 0.86f, snow, 7);
     }
     site.solid({}, {0.45f, 2.5f, 0.45f});
 }

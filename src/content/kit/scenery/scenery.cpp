@@ -1,5 +1,6 @@
 #include "content/kit/scenery/scenery.h"
 
+#include "content/kit/effects/effects.h"
 #include "content/kit/scenery/landscape.h"
 #include "content/kit/scenery/site.h"
 #include "engine/animation/animator.h"
@@ -11,6 +12,8 @@ namespace dustmark::kit {
 namespace {
 
 constexpr float groundSpan = 400;
+/// Far enough ahead that no flake passes close to the camera.
+constexpr Vec3 snowfallCenter{0.f, 0.f, 38.f};
 
 MeshRenderer& addMesh(Object& parent, std::string name, MeshPtr mesh, bool castsShadow) {
     auto& renderer = parent.addChild(std::move(name)).add<MeshRenderer>(std::move(mesh));
@@ -40,6 +43,8 @@ Spots erect(Object& parent, Site& site, bool standsStill) {
         parent.addChild("Wall", solid.center, solid.rotation).add<Collider>(BoxShape{solid.size});
     for (const Site::Rotor& rotor : site.rotors)
         addRotor(parent, rotor);
+    for (const Vec3& mouth : site.plumes)
+        addEffect(parent, "Smoke", Effect::ChimneySmoke, mouth);
     return std::move(site.spots);
 }
 
@@ -74,6 +79,8 @@ Spots buildPlace(Object& parent, const Place& place) {
     if (place.backdrop) {
         addMesh(scenery, "Backdrop", land.backdrop(), false);
         addMesh(scenery, "Sky", land.sky(), false).material() = {.lit = false, .fogged = false};
+        if (place.climate->snowy())
+            addEffect(scenery, "Snowfall", Effect::Snowfall, snowfallCenter);
     }
     return erect(scenery, site, true);
 }

@@ -9,7 +9,7 @@ const std::vector<PieceKind>& allKinds() {
     static const std::vector<PieceKind> kinds = [] {
         std::vector<PieceKind> joined;
         for (const auto list :
-             {townPieces(), streetPieces(), ranchPieces(), farmPieces(), riverPieces(), minePieces(), fortPieces(),
+             {townPieces(), streetPieces(), ranchPieces(), farmPieces(), riverPieces(), minePieces(), fortPieces(), winterPieces(),
               missionPieces(), borderPieces(), propPieces(), vehiclePieces(), naturePieces(), groundPieces()})
             joined.insert(joined.end(), list.begin(), list.end());
         return joined;
@@ -66,6 +66,11 @@ void Site::lamp(Vec3 position, float reach) {
 
 void Site::rotor(Vec3 hub, MeshPtr mesh, float secondsPerTurn) {
     rotors.push_back({std::move(mesh), model.pen.placement * compose(hub), secondsPerTurn});
+}
+
+void Site::smoke(Vec3 mouth) {
+    if (climate.snowy())
+        plumes.push_back(transformPoint(model.pen.placement, mouth));
 }
 
 Vec3 Site::size(Vec3 usual) const {

@@ -32,6 +32,8 @@ public:
     /// A flame that lights what is within `reach`, by night only.
     void lamp(Vec3 position, float reach);
     void rotor(Vec3 hub, MeshPtr mesh, float secondsPerTurn);
+    /// The mouth of a chimney, which smokes in the cold.
+    void smoke(Vec3 mouth);
 
     // What the piece being built asks for, or else the kind's own.
     Vec3 size(Vec3 usual) const;
@@ -43,6 +45,7 @@ public:
     std::vector<Solid> solids;
     std::vector<Rotor> rotors;
     std::vector<Lamp> lamps;
+    std::vector<Vec3> plumes;
     Spots spots;
 
 private:
@@ -64,6 +67,7 @@ std::span<const PieceKind> farmPieces();
 std::span<const PieceKind> riverPieces();
 std::span<const PieceKind> minePieces();
 std::span<const PieceKind> fortPieces();
+std::span<const PieceKind> winterPieces();
 std::span<const PieceKind> missionPieces();
 std::span<const PieceKind> borderPieces();
 std::span<const PieceKind> propPieces();

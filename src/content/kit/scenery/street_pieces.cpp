@@ -57,6 +57,7 @@ void chimney(Site& site, Model& m) {
     walls(site, size, Siding::Bricks, site.color(terracotta), site.color(terracotta).shaded(0.85f));
     m.block({0, size.y, 0}, {size.x + 0.3f, 0.16f, size.z + 0.3f}, stone);
     m.cylinder({0, size.y, 0}, 0.2f, 0.5f, coal, 6);
+    site.smoke({0, size.y + 0.5f, 0});
 }
 
 void piano(Site& site, Model& m) {

@@ -134,7 +134,7 @@ void carriage(Site& site, Model& m) {
         spread(-2.1f, 2.1f, 1.4f, [&](float x) { window(site, {x, 1.45f}, cream, {0.75f, 0.75f}); });
         panel(m, {0, 0.55f, -0.03f}, {size.z, 0.25f}, barnRed);
     });
-    deck(site, {0, size.y + 0.15f, 0}, {size.x + 0.3f, size.z + 0.9f}, greyWood);
+    deck(site, {0, size.y + 0.15f, 0}, {size.x + 0.3f, size.z + 0.9f}, site.climate.snowy() ? snow : greyWood);
     site.spot("roof", {0, size.y + 0.15f, 0});
 }
 
