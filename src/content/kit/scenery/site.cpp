@@ -8,9 +8,9 @@ namespace {
 const std::vector<PieceKind>& allKinds() {
     static const std::vector<PieceKind> kinds = [] {
         std::vector<PieceKind> joined;
-        for (const auto list :
-             {townPieces(), streetPieces(), ranchPieces(), farmPieces(), riverPieces(), minePieces(), fortPieces(), winterPieces(),
-              missionPieces(), borderPieces(), propPieces(), vehiclePieces(), naturePieces(), groundPieces()})
+        for (const auto list : {townPieces(), streetPieces(), ranchPieces(), farmPieces(), riverPieces(), minePieces(),
+                                fortPieces(), winterPieces(), missionPieces(), borderPieces(), propPieces(),
+                                vehiclePieces(), naturePieces(), groundPieces()})
             joined.insert(joined.end(), list.begin(), list.end());
         return joined;
     }();
