@@ -29,11 +29,14 @@ ResursData& ArcadeGameController::stockOf(ResursTypeEnum type) {
     return entryOf(_allResurs, type);
 }
 
+// A damaged save may ask for the kind "none", or offer it: there is never any.
 int ArcadeGameController::GetResurse(ResursTypeEnum type) const {
-    return entryOf(_allResurs, type).GetValue();
+    return type == none ? 0 : entryOf(_allResurs, type).GetValue();
 }
 
 void ArcadeGameController::SetResurse(ResursTypeEnum type, int val, bool needUpdateUi) {
+    if (type == none)
+        return;
     stockOf(type).AddValue(val);
     if (type != arcadeMoney && type != mainMoney && !std::exchange(SaveData.NewResursPicked, true))
         _setResursForSave = gainsPerSave;
@@ -93,7 +96,8 @@ bool ArcadeGameController::hasBankedWins() const {
 
 void ArcadeGameController::takeBankedWins() {
     for (ResursDataSave& banked : SaveData.SaveResursToWin)
-        stockOf(banked.Type).AddValue(std::exchange(banked.Val, 0));
+        if (const int amount = std::exchange(banked.Val, 0); banked.Type != none)
+            stockOf(banked.Type).AddValue(amount);
     SaveData.CountWinLevelmain = 0;
 }
 

@@ -23,6 +23,13 @@ std::optional<int> sceneNumber() {
     return parseInt(replaceAll(name.substr(name.size() - std::min<std::size_t>(name.size(), 2)), "_", ""));
 }
 
+bool coversEveryType(const LevelHpSystemEnemy& state) {
+    return std::ranges::all_of(HpLevelSystemSetting::Instance->AllSettingSystem, [&](const auto& row) {
+        const auto entry = std::ranges::find(state.AllTypes, row.EnemyType, &EnemyDataLevelHpSystem::TypeEnemy);
+        return entry != state.AllTypes.end() && entry->StartHp > 0;
+    });
+}
+
 // A scene always toughens the same bandits.
 void toughenSome(std::vector<Human*> candidates) {
     std::optional<SeededScope> seeded;
@@ -51,7 +58,7 @@ void GameController::CheckLevelHpSystem() {
         if (state)
             CheckAndSetEnemyNormalLevel();
     }
-    if (!state || !state->Init) {
+    if (!state || !state->Init || !coversEveryType(*state)) {
         state = LevelHpSystemEnemy{};
         state->InitSystem(*HpLevelSystemSetting::Instance);
         CheckAndSetEnemyNormalLevel();

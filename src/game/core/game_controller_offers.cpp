@@ -110,6 +110,9 @@ void GameController::LoadChalangePopUpData() {
 
 void GameController::CheckFirstDataCuveBullet() {
     _saveGame.CurrentSlowBulletLevel = std::max(_saveGame.CurrentSlowBulletLevel, 1);
+    std::erase_if(_saveGame.CurveBulletDataChalange, [](const ChalengeDataDescription& challenge) {
+        return std::ranges::count(registeredScenes(), challenge.NameScreen, &SceneInfo::name) == 0;
+    });
     if (!_saveGame.CurveBulletDataChalange.empty())
         return;
     for (int added = 0; added < firstCurveLevelCount; ++added) {
@@ -161,7 +164,7 @@ void GameController::TryShowPopapChalange() {
             return;
         }
     }
-    const bool due = CurrLevel >= preferences().getInt(offers::lastChallengeLevelKey) + levelsBetweenOffers;
+    const bool due = CurrLevel - levelsBetweenOffers >= preferences().getInt(offers::lastChallengeLevelKey);
     if (due && !open.empty())
         MainUI->OpenPopupChalange(open[rng().range(0, static_cast<int>(open.size()) - 1)]); // never the last of several
     else

@@ -56,25 +56,51 @@ bool hasId(const std::vector<Entry>& entries, int id) {
     return std::ranges::find(entries, id, &Entry::Id) != entries.end();
 }
 
-/// Gives each of the ids 1 to `count` its entry, which is open when the older flag at its position is set.
+/// Leaves one entry for each of the ids 1 to `count`. A new one is open when the older flag at its position is set.
 template <class Entry>
-bool addMissingEntries(std::vector<Entry>& entries, int count, const std::vector<bool>& owned) {
-    bool added = false;
+bool repairEntries(std::vector<Entry>& entries, int count, const std::vector<bool>& owned) {
+    std::vector<Entry> known;
+    for (const Entry& entry : entries)
+        if (entry.Id >= 1 && entry.Id <= count && !hasId(known, entry.Id))
+            known.push_back(entry);
+    bool mended = known.size() != entries.size();
+    entries = std::move(known);
     for (int id = 1; id <= count; ++id) {
         if (hasId(entries, id))
             continue;
         Entry entry{id};
         entry.Open = id <= std::ssize(owned) && owned[id - 1];
         entries.insert(entries.begin() + std::min<std::ptrdiff_t>(id - 1, std::ssize(entries)), std::move(entry));
-        added = true;
+        mended = true;
     }
-    return added;
+    return mended;
+}
+
+/// The shop pairs a skin's perks with its tuning's by position.
+bool repairPerks(HeroSkinData& skin) {
+    const HeroSkinData fresh{skin.Id};
+    if (skin.Perks.size() == fresh.Perks.size())
+        return false;
+    skin.Perks = fresh.Perks;
+    for (PerkDataSave& perk : skin.Perks)
+        perk.LevelUp(skin.Level);
+    return true;
+}
+
+bool dropUnknownPrizes(QueueEquipsData& prizes) {
+    return std::erase_if(prizes.Queue, [](const EquipForQueue& prize) {
+               const bool isRifle = prize.EquipType == EquipForQueue::EquipTypeEnum::GUN;
+               return prize.Id < 1 || prize.Id > (isRifle ? Save::rifleCount : Save::skinCount);
+           }) > 0;
 }
 
 bool repairEquipment(Save& save) {
-    bool mended = addMissingEntries(save.FaceOpenData, Save::faceCount, save.openSkinFace);
-    mended |= addMissingEntries(save.HeroSkinsData, Save::skinCount, save.openSkinPers);
-    mended |= addMissingEntries(save.HeroRifflesData, Save::rifleCount, save.openSkinRiffle);
+    bool mended = repairEntries(save.FaceOpenData, Save::faceCount, save.openSkinFace);
+    mended |= repairEntries(save.HeroSkinsData, Save::skinCount, save.openSkinPers);
+    mended |= repairEntries(save.HeroRifflesData, Save::rifleCount, save.openSkinRiffle);
+    for (HeroSkinData& skin : save.HeroSkinsData)
+        mended |= repairPerks(skin);
+    mended |= dropUnknownPrizes(save.QueueEquips);
     if (save.QueueEquips.IsEmpty() && !StaticSetting::AllHeroAndRiffleOpen(save.HeroSkinsData, save.HeroRifflesData)) {
         save.QueueEquips = StaticSetting::GetNewQueueBandle(save.HeroSkinsData, save.HeroRifflesData);
         mended = true;
@@ -107,6 +133,8 @@ bool Save::repair() {
     bool mended = repairOwnership(*this);
     mended |= repairStats(*this);
     mended |= repairEquipment(*this);
+    mended |= resetIf(currentContract < 0 || currentContract >= StaticSetting::RovantaScenesNumber, *this,
+                      &Save::currentContract);
     mended |= addMissingUpgrades(UpgradeSystemSaveData);
     if (!AppFlyerSendEventLevelArchive) {
         AppFlyerSendEventLevelArchive.emplace();

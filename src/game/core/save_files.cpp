@@ -1,5 +1,6 @@
 #include "engine/base/launch.h"
 #include "engine/storage/files.h"
+#include "engine/storage/limits.h"
 #include "engine/storage/nrbf.h"
 #include "game/core/save.h"
 #include "game/core/save_arcade.h"
@@ -11,12 +12,39 @@ namespace {
 /// Part of the file format: it must stay the same in every version.
 constexpr std::string_view libraryName = "Dustmark, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
+// No play comes near the tops.
+constexpr FieldLimit mainLimits[]{
+    {"money", 0, largestAmount},
+    {"moneyGold", 0, largestAmount},
+    {"timeToPlayAllTime", 0, largestAmount},
+    {"heroDamage", 0, largestAmount},
+    {"currLevel", 1, usualLimit.most},
+    {"heroDamageLevel", 1, usualLimit.most},
+    {"currFace", -1, Save::faceCount},
+    {"SlowBulletCinemaCountLevelShot", -usualLimit.most, usualLimit.most},
+    {"multiMoney", 0, 10'000},
+    {"AddHpForOneLevel", 0, 10'000},
+    {"StartValue", 0, 100},
+    {"bulletRifl", 0, 100},
+    {"reloadSpeed", 0, 100},
+};
+
+constexpr FieldLimit townLimits[]{
+    {"ArcadeMoney", 0, largestAmount},
+    {"MoneyCoin", 0, largestAmount},
+    {"Val", 0, largestAmount},
+    {"Level", 1, usualLimit.most},
+};
+
 template <class Record>
-Record readOrSetAside(const char* fileName) {
+Record readOrSetAside(const char* fileName, std::span<const FieldLimit> limits) {
     const std::filesystem::path path = dataFolder() / fileName;
     try {
-        if (fileExists(path))
-            return fromNrbf<Record>(readFile(path));
+        if (fileExists(path)) {
+            Record record = fromNrbf<Record>(readFile(path));
+            limitNumbers(Record::storedType(), &record, limits);
+            return record;
+        }
     } catch (const StorageError& error) {
         setAside(path, error.what());
     }
@@ -31,7 +59,7 @@ bool write(const char* fileName, const Record& record) {
 } // namespace
 
 Save readSave() {
-    return readOrSetAside<Save>(StaticSetting::GameFileName);
+    return readOrSetAside<Save>(StaticSetting::GameFileName, mainLimits);
 }
 
 bool writeSave(const Save& save) {
@@ -39,7 +67,7 @@ bool writeSave(const Save& save) {
 }
 
 SaveArcade readSaveArcade() {
-    return readOrSetAside<SaveArcade>(StaticSetting::ArcadeGameFileName);
+    return readOrSetAside<SaveArcade>(StaticSetting::ArcadeGameFileName, townLimits);
 }
 
 bool writeSaveArcade(const SaveArcade& save) {

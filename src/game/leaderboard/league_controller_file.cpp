@@ -5,9 +5,20 @@
 #include "engine/storage/cipher.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
+#include "engine/storage/limits.h"
 #include "platform/service_settings.h"
 
 namespace dustmark {
+namespace {
+
+constexpr FieldLimit limits[]{
+    {"score", 0, largestAmount},
+    {"startScore", 0, largestAmount},
+    {"endScore", 0, largestAmount},
+    {"xValue", 0, largestAmount / 10},
+};
+
+} // namespace
 
 LeagueController::LeagueController() : encryptionKey(serviceSettings().leagueFileKey) {}
 
@@ -20,6 +31,7 @@ void LeagueController::LoadLeaderboardData() {
     log::info("Load Leaderboard Data");
     try {
         leaderboardData = fromJsonText<LeaderboardData>(Decrypt(readFile(saveFilePath), encryptionKey));
+        limitNumbers(LeaderboardData::storedType(), &leaderboardData, limits);
     } catch (const StorageError& error) {
         log::error("Failed to load players list: {}", error.what());
     }

@@ -146,7 +146,7 @@ void FillBoxWindowsNew::CancelBandle() {
 
 // The developer's preference numbers the styles from 1.
 void FillBoxWindowsNew::chooseCancelType() {
-    const int style = preferences().getInt("typeAnimFillBox") - 1;
+    const int style = std::max(preferences().getInt("typeAnimFillBox"), 0) - 1;
     if (StaticSetting::DevMenuEnable && style >= 0 && style <= static_cast<int>(PlayCancelTypeEnum::LAST_CHANCE))
         _playCancelType = static_cast<PlayCancelTypeEnum>(style);
 }
