@@ -146,7 +146,7 @@ void Human_v2::fireFromSaddle() {
 
 void Human_v2::aimArm() {
     const float angle = signedAngle(object().forward(), flat(_hero->object().position() - object().position()));
-    const std::string pose = std::string{"Horseman_pose_sh_"} + (heroSide() < 0 ? "L" : "R");
+    const std::string_view pose = heroSide() < 0 ? "Horseman_pose_sh_L" : "Horseman_pose_sh_R";
     _animHorseMan->play(pose);
     const float poseSeconds = _animHorseMan->stateClip(_bendLayer)->length;
     _animHorseMan->playFrom(pose, std::abs(angle) * poseSecondsPerDegree / poseSeconds, _bendLayer);
