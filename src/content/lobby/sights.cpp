@@ -15,6 +15,8 @@ using namespace kit;
 constexpr float lensSide = 1080;
 /// That of the corners of "hud/scope".
 constexpr Color surround = rgb(0x120A06, 0.9f);
+/// On the rim, and to the side: on a tablet the health bar covers the top of the lens.
+constexpr Vec2 eyePlace{-400, 326};
 constexpr Vec2 cartridge{60, 85};
 
 Placement nthCartridge(int index) {
@@ -65,7 +67,7 @@ void addLens(Object& scope) {
 
 // The eye fills while the hero shows himself; when it is full the bandits' fire hurts.
 void addExposureEye(Object& scope) {
-    Object& holder = node(scope, "Exposure", at(0, lensSide / 2 - 24).sized(170, 110));
+    Object& holder = node(scope, "Exposure", at(eyePlace.x, eyePlace.y).sized(170, 110));
     auto& timer = holder.add<TimerHeroHitBarNew>();
     timer._isEnable = true;
     ui::Image& glow = image(holder, "Ray", "skin/glow", sized(320));
@@ -82,6 +84,17 @@ void addExposureEye(Object& scope) {
     alarm.uniformScale("Eye", {{0, 1}, {0.2f, 1.2f}, {0.4f, 1}});
     timer._anim = holder.add<ClipPlayer>();
     timer._anim->clips = {share(alarm)};
+}
+
+// Over the eye, from the first shot on: the time that is left before it is full.
+void addTimeLeft(Object& scope) {
+    Object& bar = panel(scope, "TimeLeft", Surface::Plain, at(eyePlace.x, eyePlace.y + 72).sized(0, 20));
+    auto& timer = bar.add<TimerHeroHitBar>();
+    timer.rectTransform = bar.get<ui::Rect>();
+    timer.barImage = bar.get<ui::Image>();
+    timer.goodColor = ink::cream;
+    timer.badColor = ink::red;
+    timer.maxSize = 180;
 }
 
 void addExitButton(Object& scope, Object& scene) {
@@ -119,6 +132,7 @@ void addScope(MainUI& canvas, Object& scene) {
     canvas.scope = hidden(scope);
     addLens(scope);
     addExposureEye(scope);
+    addTimeLeft(scope);
     addAmmoStrip(scope, at(0, -lensSide / 2 - 70));
     addExitButton(scope, scene);
 

@@ -90,9 +90,13 @@ void CameraControll::turnAtEdges() {
         cameraStartRot.y += edgeDegreesPerSecond * time().delta;
         _mainUI->RightArrow->setActive(true);
     } else {
-        _mainUI->leftArrow->setActive(false);
-        _mainUI->RightArrow->setActive(false);
+        hideEdgeArrows();
     }
+}
+
+void CameraControll::hideEdgeArrows() {
+    _mainUI->leftArrow->setActive(false);
+    _mainUI->RightArrow->setActive(false);
 }
 
 void CameraControll::releaseFinger() {
@@ -106,8 +110,7 @@ void CameraControll::releaseFinger() {
             _hc->Weapone()->Fire();
         callAfter(coverDelay, &CameraControll::GoToCoverDelay);
     }
-    _mainUI->leftArrow->setActive(false);
-    _mainUI->RightArrow->setActive(false);
+    hideEdgeArrows();
 }
 
 void CameraControll::GoToCoverDelay() {
@@ -171,6 +174,7 @@ void CameraControll::reloadEnd() {
 
 void CameraControll::freezeAtLevelEnd() {
     LevelEnd = true;
+    hideEdgeArrows();
     _helper->setActive(false);
     _smallCross->setActive(false);
 }
@@ -188,6 +192,7 @@ void CameraControll::levelLose() {
 void CameraControll::levelResuraction() {
     LevelEnd = false;
     _helper->setActive(true);
+    _optionButton->setActive(true);
     if (_gc->gameType != GameTypes::SlowBullet)
         _smallCross->setActive(true);
     CamShake::Instance->ResetShakeObjectPosition();

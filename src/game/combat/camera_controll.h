@@ -79,6 +79,7 @@ private:
 
     bool mayMove() const;
     void turnAtEdges();
+    void hideEdgeArrows();
     void releaseFinger();
     void GoToCoverDelay();
     void freezeAtLevelEnd();

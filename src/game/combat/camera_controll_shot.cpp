@@ -122,6 +122,9 @@ Routine CameraControll::afterShot() {
         IsReloadAmo = true;
         if (!LevelEnd)
             _mainUI->enableReloadBar();
+        // A second finger may have sent the hero to cover already, and the reload begins only as he gets there.
+        if (OperState == StateOperType::runningToCover || OperState == StateOperType::idle)
+            _hc->checkToReload();
         gunGoToPlace();
     } else {
         if (!input().pointerDown())

@@ -10,26 +10,26 @@ constexpr float turnShare = 0.2f;
 } // namespace
 
 void CameraShake::Shake() {
-    if (!std::exchange(_shaking, true)) {
-        _originPosition = object().localPosition();
-        _originRotation = object().localRotation();
+    if (!std::exchange(shaking, true)) {
+        originPosition = object().localPosition();
+        originRotation = object().localRotation();
     }
-    _shakeIntensity = shakeIntensityStart;
-    _shakeDecay = shakeDecayStart;
+    shakeIntensity = shakeIntensityStart;
+    shakeDecay = shakeDecayStart;
     vibrate();
 }
 
 void CameraShake::onUpdate() {
-    if (!_shaking)
+    if (!shaking)
         return;
-    Vec3 position = _originPosition;
-    Quat rotation = _originRotation;
-    _shaking = _shakeIntensity > 0;
-    if (_shaking) {
-        position += rng().insideSphere() * _shakeIntensity;
+    Vec3 position = originPosition;
+    Quat rotation = originRotation;
+    shaking = shakeIntensity > 0;
+    if (shaking) {
+        position += rng().insideSphere() * shakeIntensity;
         for (float* component : {&rotation.x, &rotation.y, &rotation.z, &rotation.w})
-            *component += turnShare * rng().range(-_shakeIntensity, _shakeIntensity);
-        _shakeIntensity -= _shakeDecay;
+            *component += turnShare * rng().range(-shakeIntensity, shakeIntensity);
+        shakeIntensity -= shakeDecay;
     }
     object().setLocalPosition(position);
     object().setLocalRotation(glm::normalize(rotation));

@@ -18,11 +18,11 @@ public:
 private:
     void onUpdate() override;
 
-    float _shakeDecay = 0;
-    float _shakeIntensity = 0;
-    Vec3 _originPosition;
-    Quat _originRotation;
-    bool _shaking = false;
+    float shakeDecay = 0;
+    float shakeIntensity = 0;
+    Vec3 originPosition;
+    Quat originRotation;
+    bool shaking = false;
 };
 
 } // namespace dustmark

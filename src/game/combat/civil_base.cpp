@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/base/text.h"
+#include "engine/render/camera.h"
+#include "game/combat/camera_shake.h"
 #include "game/combat/ragdoll_controller.h"
 #include "game/combat/shot_filter.h"
 #include "game/core/game_controller.h"
@@ -104,6 +106,8 @@ void CivilBase::AddDamage(const RayHit& rc, Vec3 gunPos) {
     HatToThrow->getInChildren<Body>().kinematic = false;
     if (Body* body = bodyOf(rc))
         body->addForce((where - gunPos) * 10.f + Vec3{0, 250, 0}, ForceMode::Impulse);
+    if (auto* shake = Camera::main()->object().find<CameraShake>())
+        shake->vibrate();
 }
 
 void CivilBase::addDamageExplosuv() {

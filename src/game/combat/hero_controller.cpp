@@ -262,11 +262,12 @@ void HeroController::takeHit(Vec3 startOfTheShot) {
 }
 
 void HeroController::die() {
-    level().heroDead();
     if (_hand) {
         _hand->dead();
+        level().heroDead();
         return;
     }
+    level().heroDead();
     object().get<RagdollController>().EnablePhysics();
     destroy(findObject("Escape_Zone"));
 }

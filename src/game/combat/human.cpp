@@ -206,9 +206,8 @@ Routine Human::lookAgainNextFrame() {
         faceHero();
 }
 
-// The figure stays upright, however far above or below it the hero is.
 Quat Human::towardsHero() const {
-    return lookRotation(flat(_gc->hero->position() - object().position()));
+    return lookRotation(_gc->hero->position() - object().position());
 }
 
 void Human::setLoseEscape() {

@@ -161,7 +161,7 @@ private:
     // human_setup.cpp
     void setHpEnemy();
     /// Gives the level that is left.
-    int lowerToOneHit(const EnemyDataLevelHpSystem& entry, std::string_view reason);
+    int lowerToOneHit(const EnemyDataLevelHpSystem& entry, std::string_view startLine, std::string_view endLine);
     void setMesh();
     void addEscapeArrow();
     MeshRenderer& bodyRenderer() const;
@@ -190,9 +190,12 @@ private:
     bool _startAttenpmForKillWindows = false;
     bool _killBeforeRun = false;
     int wayPointInner = 0;
+    int _shotToReloadRifl = 4;
     int _shotToReloadRiflInner = 0;
     int _bossShotCount = 0;
-    Refs<Object> _targetsForShot;
+    /// Holds the points around the hero, and his cover, which `_idForShot` leaves out.
+    Ref<Object> _targetForShotContayner;
+    std::vector<int> _idForShot;
     Refs<WaveManager> waveManager;
     Ref<PitBossArrowBeh> _arrowPitBoss;
     Ref<Object> _weapon;

@@ -13,7 +13,6 @@
 namespace dustmark {
 namespace {
 
-constexpr int shotsBetweenReloads = 4;
 constexpr float bulletFlightSeconds = 0.3f;
 
 } // namespace
@@ -45,7 +44,7 @@ void Human::continueShot() {
 }
 
 Ref<Object> Human::pickTargetForShot() const {
-    return _targetsForShot.empty() ? Ref<Object>{} : rng().pick(_targetsForShot);
+    return _idForShot.empty() ? Ref<Object>{} : Ref{_targetForShotContayner->child(rng().pick(_idForShot))};
 }
 
 void Human::effectShotPlay() {
@@ -89,7 +88,7 @@ Routine Human::nextShotAfter(float delay) {
 }
 
 void Human::triggerNextShot() {
-    const bool reloads = _shotToReloadRiflInner >= shotsBetweenReloads && contains(effectShot->name(), "Riffle");
+    const bool reloads = _shotToReloadRiflInner >= _shotToReloadRifl && contains(effectShot->name(), "Riffle");
     _shotToReloadRiflInner = reloads ? 0 : _shotToReloadRiflInner + 1;
     anim->setTrigger(reloads ? "reload" : "shot");
 }

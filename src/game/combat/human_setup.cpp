@@ -40,10 +40,10 @@ void Human::Init() {
 
     if (effectShot)
         _weapon = effectShot->object().parent();
-    if (const Object* holder = findObject("targetForShot"))
-        for (Object* point : holder->childrenView())
-            if (!contains(point->name, "collider"))
-                _targetsForShot.emplace_back(point);
+    _targetForShotContayner = findObject("targetForShot");
+    for (int index = 0; _targetForShotContayner && index < _targetForShotContayner->childCount(); ++index)
+        if (!contains(_targetForShotContayner->child(index).name, "collider"))
+            _idForShot.push_back(index);
 
     if (humanType == HumanType::idle)
         anim->setTrigger("pointStay");
@@ -75,9 +75,9 @@ void Human::setHpEnemy() {
     int shownLevel = static_cast<int>(entry.CurrLevel) + 1;
     if (is(HumanBanditType::target) && _gc->IsEscapeLevel) {
         speed *= 0.9f;
-        shownLevel = lowerToOneHit(entry, "Escape");
+        shownLevel = lowerToOneHit(entry, "Fix Escape start level=", "Fix Escape end level=");
     } else if (_gc->IsBoss && !isLeader()) {
-        shownLevel = lowerToOneHit(entry, "bossLvl");
+        shownLevel = lowerToOneHit(entry, "Fix bossLvl start level=", "Fix bossLvl end level=");
     }
     CurrHP = MaxHP;
 
@@ -87,9 +87,9 @@ void Human::setHpEnemy() {
     _healthBarNew->Init(*Camera::main(), barRoot, shownLevel, hits >= entry.MaxDamageToStopLevel, hits);
 }
 
-int Human::lowerToOneHit(const EnemyDataLevelHpSystem& entry, std::string_view reason) {
+int Human::lowerToOneHit(const EnemyDataLevelHpSystem& entry, std::string_view startLine, std::string_view endLine) {
     int level = static_cast<int>(entry.CurrLevel);
-    MyDebug::Log("Fix {} start level={} _maxHP={}", reason, level, MaxHP);
+    MyDebug::Log("{}{} _maxHP={}", startLine, level, MaxHP);
     while (hitsToKill(MaxHP) > 1) {
         const int lowered = std::max(entry.StartHp + (level - 1) * entry.AddHpForOneLevel, 1);
         if (lowered >= MaxHP)
@@ -97,7 +97,7 @@ int Human::lowerToOneHit(const EnemyDataLevelHpSystem& entry, std::string_view r
         --level;
         MaxHP = lowered;
     }
-    MyDebug::Log("Fix {} end level={} _maxHP={}", reason, level, MaxHP);
+    MyDebug::Log("{}{} _maxHP={}", endLine, level, MaxHP);
     return level;
 }
 

@@ -162,8 +162,8 @@ Routine Human_v2::grenadeCycle() {
     _waitAttackGranade = true;
     anim->setTrigger("readyGrenade");
     WaitBarAttackObject->Show(WaitAttackTime, WaitAttackTime);
-    for (float left = WaitAttackTime; left > 0; left -= time().delta) {
-        WaitBarAttackObject->UpdateParams(left, WaitAttackTime);
+    for (_waitAttackTimeInner = WaitAttackTime; _waitAttackTimeInner > 0; _waitAttackTimeInner -= time().delta) {
+        WaitBarAttackObject->UpdateParams(_waitAttackTimeInner, WaitAttackTime);
         co_await nextFrame();
         if (IsDead)
             co_return;

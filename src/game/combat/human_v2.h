@@ -113,6 +113,7 @@ private:
 
     Ref<Object> _grenadeStart;
     bool _waitAttackGranade = false;
+    float _waitAttackTimeInner = 0;
 
     float _coverShotInner = 0, _firstShotInner = 0, _nextShotInner = 0;
     /// The shot under way is aimed at the hero; is harmless; keeps the sniper from minding the hero.

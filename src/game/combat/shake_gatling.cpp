@@ -6,18 +6,18 @@
 namespace dustmark {
 
 Routine ShakeGatling::Shake() {
-    if (_startFov == 0)
-        _startFov = mainCamera->fieldOfView;
+    if (startFov == 0)
+        startFov = mainCamera->fieldOfView;
     tween::sequence(*mainCamera)
-        .append(tween::fieldOfView(*mainCamera, _startFov + fov, shakeTime / 2).ease(Ease::Linear))
-        .append(tween::fieldOfView(*mainCamera, _startFov, shakeTime / 2).ease(Ease::Linear));
+        .append(tween::fieldOfView(*mainCamera, startFov + fov, shakeTime / 2).ease(Ease::Linear))
+        .append(tween::fieldOfView(*mainCamera, startFov, shakeTime / 2).ease(Ease::Linear));
 
     for (float elapsed = 0; elapsed < shakeTime; elapsed += time().delta) {
         const float roll = shakeMagnitude * static_cast<float>(std::sin(time().now * shakeFrequency));
-        transf->setLocalAngles(_initialRotation + axis::forward * roll);
+        transf->setLocalAngles(initialRotation + axis::forward * roll);
         co_await nextFrame();
     }
-    tween::localRotate(*transf, euler(_initialRotation), shakeTime);
+    tween::localRotate(*transf, euler(initialRotation), shakeTime);
 }
 
 } // namespace dustmark

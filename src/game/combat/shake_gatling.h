@@ -27,10 +27,10 @@ public:
 
 private:
     void onCreate() override { instance = this; }
-    void onStart() override { _initialRotation = transf->localAngles(); }
+    void onStart() override { initialRotation = transf->localAngles(); }
 
-    float _startFov = 0;
-    Vec3 _initialRotation;
+    float startFov = 0;
+    Vec3 initialRotation;
 };
 
 } // namespace dustmark

@@ -19,8 +19,8 @@ Vec3 advance(Shaker::Waves& waves) {
 } // namespace
 
 void Shaker::TestShake() {
-    _shakeSequence->kill();
-    *_shakeSequence = tween::sequence(*this);
+    shakeSequence->kill();
+    *shakeSequence = tween::sequence(*this);
     if (moveShakeIsOn)
         start(move);
     if (rotateShakeIsOn)
@@ -32,7 +32,7 @@ void Shaker::start(Waves& waves) {
     for (int at = 0; at < 3; ++at)
         waves.phase[at] = rng().range(-startRandom, startRandom);
     const auto setFrequency = [&waves](Vec3 frequency) { waves.currentFreq = frequency; };
-    _shakeSequence->join(tween::value(*this, waves.freq, Vec3{}, time, setFrequency).ease(Ease::OutSine));
+    shakeSequence->join(tween::value(*this, waves.freq, Vec3{}, time, setFrequency).ease(Ease::OutSine));
 }
 
 void Shaker::onUpdate() {

@@ -31,7 +31,7 @@ private:
     void onUpdate() override;
     void start(Waves& waves);
 
-    Transient<Tween> _shakeSequence;
+    Transient<Tween> shakeSequence;
 };
 
 } // namespace dustmark

@@ -6,6 +6,10 @@
 namespace dustmark {
 namespace {
 
+bool lives(const Ref<Human>& human) {
+    return human && !human->IsDead;
+}
+
 Refs<Object> figuresOf(const WaveManager& wave) {
     Refs<Object> figures;
     for (const WaveManager::PacksGameObj& pack : wave.enemyPacks)
@@ -26,29 +30,54 @@ void WaveManager::onCreate() {
 
 void WaveManager::holdFigures() {
     for (const PacksGameObj& pack : enemyPacks) {
-        bool beginsGroup = true;
+        auto& group = wavesQueue.emplace_back();
         for (const Ref<Object>& figure : pack) {
             if (!figure)
                 continue;
-            if (std::exchange(beginsGroup, false) || waveType == WavesTypes::Died_to_died)
-                wavesQueue.emplace_back();
+            const bool goesFirst = wavesQueue.size() == 1 && (group.empty() || !goesOneByOne());
             auto& human = figure->get<Human>();
-            human.SetWaveManager(*this, hideEnemy && !(enableByEnemy && wavesQueue.size() == 1));
-            wavesQueue.back().emplace_back(human);
+            human.SetWaveManager(*this, hideEnemy && !(enableByEnemy && goesFirst));
+            group.emplace_back(human);
         }
+        if (group.empty())
+            wavesQueue.pop_back();
     }
 }
 
 void WaveManager::sendNext(bool alarm, bool enable) {
-    while (lastSendEnemysWave.empty() && !wavesQueue.empty()) {
-        lastSendEnemysWave = std::move(wavesQueue.front());
-        wavesQueue.pop_front();
-        std::erase_if(lastSendEnemysWave, [](const Ref<Human>& human) { return !human || human->IsDead; });
+    if (goesOneByOne())
+        SendNewEnemy(alarm, enable);
+    else
+        SendNewEnemyWave(alarm, enable);
+}
+
+void WaveManager::SendNewEnemy(bool alarm, bool enable) {
+    while (!lastSendEnemy && !wavesQueue.empty()) {
+        auto& group = wavesQueue.front();
+        if (lives(group.front()))
+            lastSendEnemy = group.front();
+        group.pop_front();
+        if (group.empty())
+            wavesQueue.pop_front();
     }
-    if (enable)
+    if (!lastSendEnemy)
+        startNextWave();
+    else if (enable)
+        lastSendEnemy->EnableEnemyFromWaveManager(alarm);
+}
+
+void WaveManager::SendNewEnemyWave(bool alarm, bool enable) {
+    for (; lastSendEnemysWave.empty() && !wavesQueue.empty(); wavesQueue.pop_front())
+        std::ranges::copy_if(wavesQueue.front(), std::back_inserter(lastSendEnemysWave), lives);
+    if (lastSendEnemysWave.empty())
+        startNextWave();
+    else if (enable)
         for (const Ref<Human>& human : lastSendEnemysWave)
             human->EnableEnemyFromWaveManager(alarm);
-    if (lastSendEnemysWave.empty() && nextWaveManager)
+}
+
+void WaveManager::startNextWave() {
+    if (nextWaveManager)
         nextWaveManager->TurnOnPackFromAnotherManager();
 }
 
@@ -61,7 +90,7 @@ void WaveManager::FirstShoot() {
 
 void WaveManager::TurnOnPack() {
     isPackOn = true;
-    if (lastSendEnemysWave.empty())
+    if (!lastSendEnemy && lastSendEnemysWave.empty())
         sendNext();
 }
 
@@ -72,9 +101,14 @@ void WaveManager::TurnOnPackFromAnotherManager() {
 
 void WaveManager::EnemyKilled(Human& human) {
     isPackOn |= enableByEnemy;
-    const bool wasSent = std::erase(lastSendEnemysWave, Ref{human}) > 0;
-    if (lastSendEnemysWave.empty() && (wasSent || waveType == WavesTypes::Died_go))
+    if (!goesOneByOne()) {
+        std::erase(lastSendEnemysWave, Ref{human});
+        if (lastSendEnemysWave.empty())
+            sendNext();
+    } else if (lastSendEnemy == Ref{human}) {
+        lastSendEnemy = {};
         sendNext();
+    }
 }
 
 void WaveManager::DuplicateCheck() {

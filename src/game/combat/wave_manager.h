@@ -40,13 +40,17 @@ public:
 private:
     void onCreate() override;
     void holdFigures();
-    /// Sends the next of those that live, or else starts the next wave. Unless `enable` is set, they only count as
-    /// sent.
+    bool goesOneByOne() const { return waveType == WavesTypes::Died_to_died; }
+    // These send the next of those that live, or else start the next wave. Without `enable` they only count as sent.
     void sendNext(bool alarm = true, bool enable = true);
+    void SendNewEnemy(bool alarm, bool enable);
+    void SendNewEnemyWave(bool alarm, bool enable);
+    void startNextWave();
 
-    /// What goes out together: a group, or a single figure.
-    std::deque<Refs<Human>> wavesQueue;
-    /// The living among those last sent.
+    /// The groups, less those who have been sent.
+    std::deque<std::deque<Ref<Human>>> wavesQueue;
+    Ref<Human> lastSendEnemy;
+    /// The living of the group last sent.
     Refs<Human> lastSendEnemysWave;
     bool isPackOn = false;
     bool isTimerOn = false;

@@ -113,5 +113,29 @@ TEST_F(AimRig, AnEmptyMagazineIsReloadedAtTheReloadSpeed) {
     EXPECT_NEAR(secondsToReload(), usual / 2, 0.1);
 }
 
+TEST_F(AimRig, DuckingDuringTheRecoilOfTheLastBulletStillReloads) {
+    while (hero().bulletsLeft() > 1 && !HasFailure())
+        fireIntoTheAir();
+    fireIntoTheAir();
+    game.down({0.5f, 0.5f});
+    game.down({0.5f, 0.6f}, 1);
+    game.up(0);
+    game.tick();
+    game.up(1);
+    ASSERT_EQ(rig().OperState, State::runningToCover);
+    ASSERT_FALSE(rig().IsReloadAmo);
+    EXPECT_TRUE(game.runUntil([] { return !hero().IsEmptyAmo(); }, 4));
+    leaveCover();
+}
+
+TEST_F(AimRig, AFreeCameraFollowsADragWithinItsLimitsAndRestsAfterIt) {
+    Object& eye = createObject("Free camera");
+    eye.add<CameraController>().cameraSpeed = 50;
+    game.drag({0.3f, 0.4f}, {0.5f, 0.7f});
+    game.run(8);
+    EXPECT_NEAR(eye.angles().y, 10, 0.1f);
+    EXPECT_NEAR(signedDegrees(eye.angles().x), -10, 0.1f);
+}
+
 } // namespace
 } // namespace dustmark

@@ -45,7 +45,7 @@ TEST_F(Figures, RunToTheirPostAndFireFromThereInEitherPose) {
     EXPECT_GT(heard("Enemy_revolver"), 0);
     game.run(4);
     EXPECT_GT(heard("Enemy_rifle"), 0);
-    EXPECT_LT(figure(1).forward().z, -0.9f);
+    EXPECT_LT(angleBetween(figure(1).forward(), hero().object().position() - figure(1).position()), 1);
 }
 
 TEST_F(Figures, ARiflemanReloadsAfterFiveShotsAndThenAfterFour) {

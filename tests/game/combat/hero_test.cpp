@@ -31,10 +31,17 @@ TEST_F(Hero, StayingOutKillsHimAndAContinueRestoresHim) {
     const Vec3 headInCover = head.position();
     fireIntoTheAir();
     leaveCover();
+    game.move({0.95f, finger.y});
     game.run(0.6f);
     EXPECT_FALSE(isHurt());
+    const auto& strip = level().MainUI->scope->descendant("b1").get<ui::Rect>();
+    const float stripAfterAShot = strip.size().x;
     ASSERT_TRUE(game.runUntil([] { return hero().HeroDead; }, 30));
     EXPECT_LE(hero().health(), 5);
+    EXPECT_FALSE(level().MainUI->RightArrow->active());
+    heard("");
+    snipe();
+    EXPECT_EQ(heard("Impact_hero"), 0);
     game.up();
     ASSERT_TRUE(game.runUntil([] { return level().MainUI->loseWindows->active(); }));
     EXPECT_LT(head.position().y, headInCover.y - 0.3f);
@@ -44,6 +51,8 @@ TEST_F(Hero, StayingOutKillsHimAndAContinueRestoresHim) {
     game.run(1);
     EXPECT_FALSE(isHurt());
     EXPECT_EQ(hero().bulletsLeft(), bullets);
+    EXPECT_GT(strip.size().x, stripAfterAShot);
+    EXPECT_TRUE(canTap("OPTIONS_Button"));
     EXPECT_LT(distance(head.position(), headInCover), 0.2f);
     leaveCover();
     EXPECT_TRUE(game.runUntil(isHurt));

@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphic.h"
+#include "game/combat/indicators/floating_markers.h"
 #include "game/combat/indicators/health_bar2.h"
 #include "game/combat/indicators/timer_hero_hit_bar.h"
 #include "game/combat/tracers.h"
@@ -30,20 +32,17 @@ TEST_F(Indicators, AHealthBarsShadowWaitsAndThenDrains) {
 }
 
 TEST_F(Indicators, BothTimerBarsFollowTheEnemyFireTimer) {
-    Object& holder = level().MainUI->object().addChild("Timer");
-    holder.add<ui::Rect>();
-    auto& plain = holder.add<TimerHeroHitBar>();
-    plain.rectTransform = holder.get<ui::Rect>();
-    plain.barImage = holder.add<ui::Image>();
+    const auto& plain = level().MainUI->scope->child("TimeLeft").get<TimerHeroHitBar>();
     const auto& eye = level().MainUI->object().getInChildren<TimerHeroHitBarNew>();
 
     leaveCover();
     EXPECT_FALSE(eye.running());
+    EXPECT_EQ(plain.rectTransform->size().x, 0);
     game.up();
     leaveCover();
     ASSERT_TRUE(game.runUntil([] { return hero().TimerToDamageHeroInner <= 1; }));
     EXPECT_NEAR(eye._image->fillAmount, 0.5f, 0.03f);
-    EXPECT_NEAR(plain.rectTransform->size().x, 200, 10);
+    EXPECT_NEAR(plain.rectTransform->size().x, plain.maxSize / 2, 10);
     EXPECT_FALSE(eye._ray->active());
     game.run(1.1f);
     EXPECT_TRUE(eye._ray->active());
@@ -65,6 +64,28 @@ TEST_F(Indicators, TheFirstPressNeedsAConnection) {
     game.tap("HELPER/button");
     EXPECT_TRUE(level().pause);
     EXPECT_FALSE(rig().StartToShot);
+}
+
+TEST_F(Indicators, APlainBarShowsAWoundedBanditForTwoSecondsAndFacesTheCamera) {
+    Object& strip = createObject("Strip");
+    const auto& renderer = strip.add<MeshRenderer>();
+    auto& bar = strip.add<HealthBar>();
+    bar.setEnemy(human(0));
+    Object& sign = createObject("Sign");
+    sign.add<CameraFacingBarBeh>();
+    game.tick();
+    EXPECT_FALSE(renderer.running());
+    EXPECT_LT(angleBetween(sign.forward(), Camera::main()->object().forward()), 0.1f);
+
+    human(0).MaxHP = 4 * human(0).CurrHP;
+    game.run(1.8f);
+    EXPECT_TRUE(renderer.running());
+    EXPECT_FLOAT_EQ(strip.get<MeshRenderer>().material().fill, 0.25f);
+    game.run(0.3f);
+    EXPECT_FALSE(strip.active());
+    bar.hideBegin();
+    game.run(1.8f);
+    EXPECT_TRUE(strip.active());
 }
 
 } // namespace

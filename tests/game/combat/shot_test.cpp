@@ -5,6 +5,8 @@
 #include "game/ui/main_ui.h"
 #include "support/range_fixture.h"
 
+#include <set>
+
 namespace dustmark {
 namespace {
 
@@ -143,6 +145,29 @@ TEST_F(Shot, WinningWithTheLastBulletLeavesTheFireButtonHidden) {
     game.run(6);
     EXPECT_TRUE(level().LevelWIN);
     EXPECT_FALSE(rig().Helper().active());
+}
+
+TEST_F(Shot, AKillThroughTheHatThrowsTheManAndLeavesTheHatInSight) {
+    start(dummy);
+    const Ref<Object> hat = human(0).hatObj, head = figure(0).descendant("head");
+    human(0).addDamage(hitOn(0, "Hat_Mesh"), {0, 5, 0}, 999);
+    game.run(0.5f);
+    EXPECT_EQ(level().HeadShotCount(), 1);
+    EXPECT_GT(head->position().z, 26);
+    EXPECT_LT(distance(hat->position(), Vec3{0, 2, 25}), 4);
+}
+
+TEST_F(Shot, ACriticalHitAddsAQuarterBeforeTheBodyHalvesIt) {
+    start(dummy);
+    level().CurrSkinRiffle = 11;
+    std::set<int> losses;
+    for (int hits = 0; hits < 200 && losses.size() < 2; ++hits) {
+        human(0).CurrHP = human(0).MaxHP = 500;
+        human(0).addDamage(hitOn(0, "Spine"), {}, 100);
+        losses.insert(500 - human(0).CurrHP);
+        game.run(0.25f);
+    }
+    EXPECT_THAT(losses, testing::ElementsAre(50, 63));
 }
 
 } // namespace

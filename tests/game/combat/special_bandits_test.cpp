@@ -65,6 +65,17 @@ TEST_F(SpecialBandits, AContinueFreezesNobodyWheneverItComes) {
     EXPECT_TRUE(game.runUntil([] { return figure(2).position().x > 1; }));
 }
 
+TEST_F(SpecialBandits, AfterAContinueOneWhoHadEscapedAtThePathsEndFightsOn) {
+    start(R"({"kind": "gunman", "at": [-2, 23], "run": [[-2, 25]]})");
+    fireIntoTheAir();
+    game.run(3);
+    human(0).setLoseEscape();
+    human(0).continueShot();
+    EXPECT_FALSE(human(0).TargetInEscape());
+    heard("");
+    EXPECT_THAT(xOfShots(4), testing::AllOf(testing::SizeIs(testing::Gt(1u)), testing::Each(-2)));
+}
+
 TEST_F(SpecialBandits, AGrenadeHurtsOnlyOutOfCover) {
     start(R"({"kind": "grenadier", "at": [0, 22]})");
     fireIntoTheAir();
@@ -76,8 +87,10 @@ TEST_F(SpecialBandits, AGrenadeHurtsOnlyOutOfCover) {
     EXPECT_TRUE(isHeroUnhurt());
 
     ASSERT_TRUE(waitForGrenade());
+    const Ref<GrenadeLogic> grenade = findAll<GrenadeLogic>().back();
     leaveCover();
-    game.run(3);
+    ASSERT_TRUE(game.runUntil([&] { return !grenade->isFlying(); }));
+    EXPECT_FALSE(grenade->object().get<Collider>().running()); // it lies in the line of fire
     EXPECT_FALSE(isHeroUnhurt());
 }
 

@@ -51,7 +51,7 @@ TEST_F(Traps, AShotTrapCrushesOnceAndIsHarmlessOnTheGround) {
 
 TEST_F(Traps, ABlastStartsTrapsKillBoxesAndSafeAreas) {
     start(dummyAt(-1, 29) + R"(, {"kind": "bandit", "at": [3, 33], "run": [[2, 14]]},
-          {"kind": "passerBy", "at": [-1, 27]})",
+          {"kind": "passerBy", "at": [-1, 27]}, {"kind": "passerBy", "at": [3.5, 24]})",
           R"("props": [{"kind": "barrel", "at": [0, 22]}, {"kind": "killBox", "at": [-1, 27], "width": 2, "depth": 6},
              {"kind": "safeArea", "at": [2.5, 24], "width": 3}, {"kind": "trap", "at": [-2, 21], "height": 1}],)");
     const Ref<Human> runner = human(1);
@@ -95,6 +95,14 @@ TEST_F(Traps, AnEscapeLosesTheLevelAndAContinueLetsItBeWon) {
     game.run(1);
     EXPECT_LT(distance(getObject("Operator").position(), post), 0.01f);
     EXPECT_EQ(play(game, 30), Outcome::Win);
+}
+
+TEST_F(Traps, AForcedEscapeLosesAtOnce) {
+    start(runaway, getaway);
+    findFirst<EscapeZone>()->DevEscapeLose();
+    game.tick(3);
+    EXPECT_TRUE(level().LoseEscape);
+    EXPECT_LT(length(flat(figure(0).position() - getObject("pointToGo").position())), 0.1f);
 }
 
 TEST_F(Traps, TheBotStopsTheRunawayFirst) {

@@ -1,4 +1,5 @@
 #include "game/combat/indicators/health_bar2.h"
+#include "game/combat/wave_manager.h"
 #include "support/level_fixture.h"
 
 namespace dustmark {
@@ -58,6 +59,24 @@ TEST_F(Waves, ThoseWhoWaitInViewWakeInTheirTurnAndTheDeadAreSkipped) {
         EXPECT_EQ(afterKilling(1), "adpp");
         EXPECT_EQ(afterKilling(0), "ddap");
     }
+}
+
+TEST_F(Waves, OneByOneCrossesGroupsAndHandsOverOnlyAfterItsLast) {
+    startWith(R"({"groups": [["a", "b"], [], ["c"]], "oneByOne": true, "byKills": true},
+                 {"groups": [["d"]], "follows": true})");
+    fireIntoTheAir();
+    EXPECT_EQ(states(), "phhh");
+    EXPECT_EQ(afterKilling(0), "dahh");
+    EXPECT_EQ(afterKilling(1), "ddah");
+    afterKilling(2);
+    game.tick(2);
+    EXPECT_EQ(states(), "ddda");
+}
+
+TEST_F(Waves, TheDuplicateCheckNamesAFigureThatIsInTwo) {
+    startWith(R"({"groups": [["a", "b"]]}, {"groups": [["b", "c"]]})");
+    WaveManager::DuplicateCheck();
+    EXPECT_THAT(game.takeLog(), testing::Contains(testing::HasSubstr("Duplicates found 1")));
 }
 
 TEST_F(Waves, ByKillsTheFirstGroupNeverWakes) {

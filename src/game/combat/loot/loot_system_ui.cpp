@@ -18,6 +18,7 @@ constexpr float arrivalDistance = 10;
 
 void LootSystemUI::Init(Ref<CameraControll> aimRig) {
     camera = aimRig;
+    canvasRect = object().parent()->get<ui::Rect>();
     moneyCounterLabel->text = "+0";
 }
 
@@ -30,17 +31,20 @@ Object& LootSystemUI::counter() const {
 }
 
 void LootSystemUI::SpawnParticle(Vec3 position, float reward) {
-    const Vec2 canvasSize = object().parent()->get<ui::Rect>().size();
     Object& icon = instantiate(canvasParticlePref, object());
-    icon.get<ui::Rect>().setAnchoredPosition(Vec2{viewer().worldToViewport(position)} * canvasSize);
+    icon.get<ui::Rect>().setAnchoredPosition(Vec2{viewer().worldToViewport(position)} * canvasRect->size());
     icon.setLocalScale(0.2f);
     tween::scale(icon, Vec3{1.f}, 0.15f);
     icon.setLocalAngles({0, 0, rng().range(0.f, 360.f)});
     spawnedParticles.push_back({icon, time().now, rng().range(650.f, 800.f), reward});
 }
 
+Vec2 LootSystemUI::ConvertLocalToLocal(const Object& from, const Object& to) {
+    return to.pointToLocal(from.position());
+}
+
 void LootSystemUI::onUpdate() {
-    const Vec2 target = object().pointToLocal((_endPosition ? *_endPosition : moneyCounterLabel->object()).position());
+    const Vec2 target = ConvertLocalToLocal(_endPosition ? *_endPosition : moneyCounterLabel->object(), object());
     std::erase_if(spawnedParticles, [&](const CanvasParticle& icon) { return fly(icon, target); });
     if (const float size = counter().localScale().x; size > 1)
         counter().setLocalScale(std::max(size - time().delta, 1.f));

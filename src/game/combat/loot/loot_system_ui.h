@@ -7,8 +7,9 @@ namespace dustmark {
 class Camera;
 class CameraControll;
 namespace ui {
+class Rect;
 class Text;
-}
+} // namespace ui
 
 /// Flies the icons of one kind of loot to their counter. Its object fills the canvas.
 class LootSystemUI : public Component {
@@ -29,6 +30,8 @@ public:
         OnDestination.subscribe(owner, handler);
     }
     const Camera& viewer() const;
+    /// Where `from` is in the space of `to`.
+    static Vec2 ConvertLocalToLocal(const Object& from, const Object& to);
 
 private:
     struct CanvasParticle {
@@ -45,6 +48,7 @@ private:
     Object& counter() const;
 
     Ref<CameraControll> camera;
+    Ref<ui::Rect> canvasRect;
     std::vector<CanvasParticle> spawnedParticles;
     float rewardCounter = 0;
     bool _firstShow = true;
