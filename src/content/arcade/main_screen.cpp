@@ -141,7 +141,7 @@ void addHints(ArcadeMainUi& screen) {
     Object& hint = node(screen.object(), "Helper", at(anchor::bottom, 0, 330).sized(700, 400));
     image(hint, "Stick", "skin/stick", at(0, 50).sized(240));
     image(hint, "Hand", "icons/hand", sized(150));
-    label(hint, "Text", "DRAG TO MOVE", TextStyle::Heading, at(0, -160));
+    label(hint, "Text", "DRAG TO MOVE", TextStyle::Heading, at(0, -160).sized(560, 90));
     Clip sweep{.name = "sweep", .length = 2, .loop = true};
     sweep.anchoredPosition("Hand",
                            {{0, {-50, -20}}, {0.5f, {30, 60}}, {1, {110, -20}}, {1.5f, {30, -70}}, {2, {-50, -20}}});

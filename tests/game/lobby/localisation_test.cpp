@@ -16,7 +16,8 @@ TEST_F(LocalisationTest, TheLanguageOfTheConsentScreenIsTheGames) {
     game.run(1);
     EXPECT_TRUE(showsText("ПОПРОБОВАТЬ") && showsText("ПЕРЕСТРЕЛКА"));
     game.tap("ChallengeOffer/Panel/Later");
-    game.tapWhenReady("Tab_challenges");
+    game.run(1.5f);
+    game.tap("Tab_challenges");
     game.run(0.5f);
     EXPECT_EQ(textOf("Contract_text_mesh"), "КОНТРАКТ 11");
     EXPECT_EQ(textOf("Slot_shooter/LvlDescription"), "ПЕРЕСТРЕЛКА #1");

@@ -125,6 +125,10 @@ TEST_F(OffersTest, TheListSaysWhatIsOpenAndScrollsThroughItsButtons) {
 
     game.tap("Challenges/Close");
     EXPECT_FALSE(level().pause);
+
+    game.tap("Button_challenges");
+    game.tapWhenReady("Tab_play");
+    EXPECT_FALSE(findObject("Challenges/List")) << "the footer closes the lobby's list too";
 }
 
 TEST_F(OffersTest, ADeathmatchThatIsSwitchedOffIsNeitherOfferedNorListed) {

@@ -23,7 +23,7 @@ ui::Button& plainButton(Object& parent, std::string name, std::string caption, T
 /// `slot` counts down the left edge.
 ui::Button& addOpener(Object& root, std::string caption, float slot) {
     return plainButton(root, "Open", std::move(caption), Tone::Neutral,
-                       at(anchor::left, 70, -150 - 110 * slot).sized(130, 96));
+                       at(anchor::bottomLeft, 70, 420 - 110 * slot).sized(130, 96));
 }
 
 /// Gives the sheet of a hidden window.
@@ -143,7 +143,7 @@ void addSettingControls(Console& console, Object& sheet) {
 }
 
 void buildFpsCounter(Object& root) {
-    put(root, at(anchor::left, 80, -70).sized(150, 48));
+    put(root, at(anchor::bottomLeft, 80, 500).sized(150, 48));
     readout(root, "Text", "", TextStyle::Small, filling()).object().add<FpsCounter>();
 }
 

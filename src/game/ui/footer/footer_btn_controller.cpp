@@ -6,6 +6,7 @@
 #include "game/core/static_setting.h"
 #include "game/ui/footer/canvas_main_footer.h"
 #include "game/ui/main_ui.h"
+#include "game/ui/offers/chalange_windows_ui.h"
 #include "game/ui/prefab_windows_ui_conteyner.h"
 #include "game/ui/shop/new_shop_controllet.h"
 #include "game/ui/tutorial/tutorial_block_window.h"
@@ -106,11 +107,13 @@ void FooterBtnController::OpenLeages() {
 }
 
 void FooterBtnController::CloseAll() {
-    // The open shop may also be the one that the lobby's button made.
+    // The open shop, or list of challenges, may also be the one that a button of the lobby made.
     if (NewShopControllet::Instance)
         NewShopControllet::Instance->CloseShop();
     discard(_shopInapp);
     discard(_chalangeWindows);
+    if (auto* list = findFirst<ChalangeWindowsUi>())
+        list->object().setActive(false);
     lobby().CloseLeaderBoard();
     _currTypeTap = Page::scope;
     controller().pause = false;
