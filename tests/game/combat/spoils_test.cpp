@@ -70,7 +70,8 @@ class Loot : public LevelTest {
 protected:
     static int counted(const Ref<LootSystemController>& dropper) {
         const ui::Text& label = *dropper->UI->moneyCounterLabel;
-        return label.running() ? std::stoi(label.text) : 0;
+        // By its own switch: the victory window hides the whole backpack.
+        return label.object().parent()->active() ? std::stoi(label.text) : 0;
     }
     static int coins() { return std::ranges::count(rootObjects(), "Coin", &Object::name); }
 };
