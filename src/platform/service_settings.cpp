@@ -47,27 +47,28 @@ static const StoredType& storedType(ServiceSettings::Purchases) {
 }
 
 const StoredType& ServiceSettings::storedType() {
-    static const StoredType type = recordType("ServiceSettings", {
-                                                                     STORED(ServiceSettings, mediationSdkKey),
-                                                                     STORED(ServiceSettings, rewardedAdUnitId),
-                                                                     STORED(ServiceSettings, interstitialAdUnitId),
-                                                                     STORED(ServiceSettings, bannerAdUnitId),
-                                                                     STORED(ServiceSettings, biddingApplicationId),
-                                                                     STORED(ServiceSettings, biddingRewardedSlotId),
-                                                                     STORED(ServiceSettings, biddingInterstitialSlotId),
-                                                                     STORED(ServiceSettings, attributionKey),
-                                                                     STORED(ServiceSettings, attributionApplicationId),
-                                                                     STORED(ServiceSettings, applicationId),
-                                                                     STORED(ServiceSettings, storePageUrl),
-                                                                     STORED(ServiceSettings, privacyPolicyUrl),
-                                                                     STORED(ServiceSettings, termsUrl),
-                                                                     STORED(ServiceSettings, leagueFileKey),
-                                                                     STORED(ServiceSettings, online),
-                                                                     STORED(ServiceSettings, language),
-                                                                     STORED(ServiceSettings, ads),
-                                                                     STORED(ServiceSettings, store),
-                                                                     STORED(ServiceSettings, remoteAnswers),
-                                                                 });
+    static const StoredType type =
+        recordType("ServiceSettings", {
+                                          STORED(ServiceSettings, mediationSdkKey),
+                                          STORED(ServiceSettings, rewardedAdUnitId),
+                                          STORED(ServiceSettings, interstitialAdUnitId),
+                                          STORED(ServiceSettings, bannerAdUnitId),
+                                          STORED(ServiceSettings, biddingApplicationId),
+                                          STORED(ServiceSettings, amazonRewardedAdUnitId),
+                                          STORED(ServiceSettings, amazonInterstitialAdUnitId),
+                                          STORED(ServiceSettings, attributionKey),
+                                          STORED(ServiceSettings, attributionApplicationId),
+                                          STORED(ServiceSettings, applicationId),
+                                          STORED(ServiceSettings, storePageUrl),
+                                          STORED(ServiceSettings, privacyPolicyUrl),
+                                          STORED(ServiceSettings, termsUrl),
+                                          STORED(ServiceSettings, leagueFileKey),
+                                          STORED(ServiceSettings, online),
+                                          STORED(ServiceSettings, language),
+                                          STORED(ServiceSettings, ads),
+                                          STORED(ServiceSettings, store),
+                                          STORED(ServiceSettings, remoteAnswers),
+                                      });
     return type;
 }
 

@@ -18,8 +18,8 @@ struct ServiceSettings {
     std::string interstitialAdUnitId;
     std::string bannerAdUnitId;
     std::string biddingApplicationId;
-    std::string biddingRewardedSlotId;
-    std::string biddingInterstitialSlotId;
+    std::string amazonRewardedAdUnitId;
+    std::string amazonInterstitialAdUnitId;
     std::string attributionKey;
     std::string attributionApplicationId;
     std::string applicationId;

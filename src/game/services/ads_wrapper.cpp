@@ -66,12 +66,13 @@ void AdsWrapper::onServiceInitialized(const AdConfiguration& configuration) {
 }
 
 void AdsWrapper::loadFirstRewarded() {
-    loadFirst(rewardedAds(), RewardedAdUnitId(), Bidding::Slot::RewardedVideo, serviceSettings().biddingRewardedSlotId);
+    loadFirst(rewardedAds(), RewardedAdUnitId(), Bidding::Slot::RewardedVideo,
+              serviceSettings().amazonRewardedAdUnitId);
 }
 
 void AdsWrapper::loadFirstInterstitial() {
     loadFirst(interstitialAds(), InterstitialAdUnitId(), Bidding::Slot::Interstitial,
-              serviceSettings().biddingInterstitialSlotId);
+              serviceSettings().amazonInterstitialAdUnitId);
 }
 
 void AdsWrapper::loadFirst(AdFormat& format, const std::string& unitId, Bidding::Slot slot, const std::string& slotId) {

@@ -119,8 +119,8 @@ void InAppShopUi::onUpdate() {
     _timeUpdateTimer = 1;
     const DateTime now = calendar().now();
     const int left = static_cast<int>(DailyTimerInAppShop::nextReset(now).secondsSince(now));
-    const std::string timeString = fmt::format("{}h {}m {}s", left / 3600, left / 60 % 60, left % 60);
-    _globalTimer->text = _timerDailyFree->text = _timerDailyDiscount->text = timeString;
+    _timeString = fmt::format("{0}h {1}m {2}s", left / 3600, left / 60 % 60, left % 60);
+    _globalTimer->text = _timerDailyFree->text = _timerDailyDiscount->text = _timeString;
 }
 
 // ---- Bought packs

@@ -65,6 +65,7 @@ private:
     Ref<ui::Button> _dailyFreeBtn, _dailyDiscountBtn;
     float _timeUpdateTimer = 0;
     int _dayOfRevard = 0;
+    std::string _timeString;
 };
 
 } // namespace dustmark

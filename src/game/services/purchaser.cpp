@@ -1,5 +1,6 @@
 #include "game/services/purchaser.h"
 
+#include "engine/base/text.h"
 #include "game/core/entities_locator.h"
 #include "game/core/game_controller.h"
 #include "game/core/my_debug.h"
@@ -80,7 +81,8 @@ std::string Purchaser::GetPrice(PurchaseTypeEnum typeP) const {
 
 void Purchaser::setBuyType(BuyTypeEnum mode) {
     if (mode != _buyType)
-        log::info("BuyTypeEnum changed from {} to {} at {}", modeName(_buyType), modeName(mode), time().now);
+        log::info("BuyTypeEnum changed from {0} to {1} at {2}", modeName(_buyType), modeName(mode),
+                  toText(static_cast<float>(time().now)));
     _buyType = mode;
 }
 
@@ -102,7 +104,7 @@ void Purchaser::BuyProductID(const std::string& productId) try {
         log::info("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
         return;
     }
-    log::info("Purchasing product asychronously: '{}'", product->id);
+    log::info("Purchasing product asychronously: '{0}'", product->id);
     log::info("Purchasing product _buyTypeEnum={}", modeName(_buyType));
     services::store().purchase(*product);
 } catch (const EngineError&) {
@@ -124,7 +126,7 @@ StoreListener::Delivery Purchaser::ProcessPurchase(const Product& product) {
 }
 
 void Purchaser::OnPurchaseFailed(const Product& product, const std::string& reason) {
-    log::info("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", product.storeSpecificId, reason);
+    log::info("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}", product.storeSpecificId, reason);
     log::info("OnPurchaseFailed product={} - failureReason={}", product.id, reason);
 }
 

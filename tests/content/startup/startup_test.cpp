@@ -85,6 +85,16 @@ TEST_F(Startup, TheFadeCarriesAStoppedGameIntoTheNextScene) {
     EXPECT_TRUE(game.runUntil([&] { return !fade; }, 1));
 }
 
+TEST_F(Startup, AnEscapeFadeRemovesItselfAtItsLastEvent) {
+    const Ref<FadeEscape> fade = createObject("Fade").add<FadeEscape>();
+    fade->FadeBlack();
+    game.tick();
+    ASSERT_TRUE(fade);
+    fade->Delete();
+    game.tick();
+    EXPECT_FALSE(findObject("Fade"));
+}
+
 TEST_F(Startup, PlaytestPreparesAndReadsTheData) {
     EXPECT_TRUE(execute(game, "save")["main"].is_null());
     for (const char* line :

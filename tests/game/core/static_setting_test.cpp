@@ -19,6 +19,7 @@ TEST(LevelTables, RepeatTheLastScenes) {
     for (const auto& [level, scene, loop] : {std::tuple{5, 5, 1}, {75, 75, 1}, {76, 31, 2}, {120, 75, 2}, {121, 31, 3}})
         EXPECT_EQ(std::pair(sceneOfLevel(level), loopOfLevel(level)), std::pair(scene, loop)) << level;
     EXPECT_EQ(std::pair(GetLoopCountCurve(11), GetLoopCountCurve(12)), std::pair(1, 2));
+    EXPECT_EQ(std::pair(getCurrLevelUpdate(8), getCurrLevelUpdate(9)), std::pair(4, 1));
     EXPECT_EQ(getLevelName(30) + getLevelName(49) + getLevelName(50), "level_30(Boss)level_49(b)level_50");
     EXPECT_THAT(GetLocketBtnArray(true, false, true, false), testing::ElementsAre(1, 4));
 }
@@ -65,6 +66,7 @@ TEST_F(Formulas, FollowTheLevelControllersState) {
     GameController& level = *GameController::gameController;
     Save& save = level.GetSave();
     EXPECT_EQ(std::pair(getMoneyForLevel(100, 5), getMoneyForLevel(100, 6.5f)), std::pair(140, 170));
+    EXPECT_EQ(getMoneyGoldForLevel(109, 5), 50);
     EXPECT_THAT(getMoneyHeadShotForLevel(100, 20, false), testing::AllOf(testing::Ge(41), testing::Le(44)));
     save.upgrade(TypeUpgradeEnum::fortuneCrit).CurrLevel = 21;
     EXPECT_EQ(getMoneyHeadShotForLevel(1000, 0, true), 175);
@@ -86,6 +88,20 @@ TEST_F(Formulas, FollowTheLevelControllersState) {
     preferences().setInt("weaponBoost", 50);
     EXPECT_EQ(GetPowerRot({4, 5, 6}), Vec3(4, 5, 2));
     EXPECT_FLOAT_EQ(GetScaleMultipl(3), 1.025f);
+}
+
+TEST_F(Formulas, CardDropsAndTheEarlierCritRollFollowTheirOdds) {
+    const auto shareOf = [](auto happens) {
+        constexpr int draws = 20'000;
+        int count = 0;
+        for (int draw = 0; draw < draws; ++draw)
+            count += happens();
+        return static_cast<double>(count) / draws;
+    };
+    for (const auto& [cards, share] : {std::pair{1, 0.20}, {2, 0.22}, {5, 0.02}, {7, 0.10}, {8, 0.20}})
+        EXPECT_NEAR(shareOf([cards] { return GetRandomCardDrop(9) == cards; }), share, 0.01) << cards;
+    EXPECT_NEAR(shareOf([] { return GetRandomCardDropType(9) == CardsData::CardTypeEnum::pink; }), 0.33, 0.01);
+    EXPECT_NEAR(shareOf([] { return GetCritChance_old(1, 2); }), 1 - std::sqrt(0.05), 0.01);
 }
 
 TEST_F(Formulas, TheDamagePricePastTheTableDoesNotRiseByBeingShown) {

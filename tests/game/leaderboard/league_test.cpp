@@ -214,6 +214,10 @@ TEST_F(LeagueTest, TheFileRoundTripsAndADamagedOneStartsAFirstSeason) {
     EXPECT_THAT(game.takeLog(), Contains(HasSubstr("Failed to load players list: ")));
     EXPECT_THAT(season().playersList, SizeIs(20));
     EXPECT_FALSE(leagues().CheckIfSeasonEnds());
+
+    leagues().UpdatePlayersScores(500, -1);
+    leagues().ResetAll();
+    EXPECT_EQ(playerScore(), 0);
 }
 
 TEST_F(LeagueTest, NicknamesLookTyped) {

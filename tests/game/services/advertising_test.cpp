@@ -1,12 +1,12 @@
 #include "content/kit/widgets/widgets.h"
+#include "engine/storage/json.h"
 #include "game/core/entities_locator.h"
 #include "game/core/save.h"
 #include "game/core/static_setting.h"
 #include "game/services/ads_button_guards.h"
 #include "game/services/max_ads.h"
 #include "game/services/timer_for_ads.h"
-#include "platform/service_settings.h"
-#include "support/game_fixture.h"
+#include "support/level_fixture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -68,17 +68,6 @@ TEST_F(Adverts, AFinishedAdvertRewardsOnceAndAClosedOneDoesNot) {
     game.tapWhenReady("Advert/Close");
     EXPECT_EQ(events().back(), "video_ads_watch:canceled");
     EXPECT_EQ(outcomes, "reward cancel ");
-}
-
-TEST_F(Adverts, APlacementGrantsThroughTheLevelControllerOnlyWhenWatched) {
-    game.load("1");
-    for (const auto& [button, money] : {std::pair{"Advert/Close", 0}, {"Advert/Finish", 300}}) {
-        game.run(1);
-        ads().showAdsFreeMoney();
-        game.tapWhenReady(button);
-        game.run(4);
-        EXPECT_EQ(readSave().money, money) << button;
-    }
 }
 
 TEST_F(Adverts, NoFlowHangsWhenAdvertsFailOrRunOut) {
@@ -182,6 +171,81 @@ TEST_F(Adverts, PacingTakesTheRemotePeriodAndTheTownsOwn) {
     EXPECT_NEAR(secondsUntilReady(), 7.5, 0.05);
     TimerForAds::SwichTypeTimer(true);
     EXPECT_NEAR(secondsUntilReady(), 60 - 7.5, 0.05);
+}
+
+/// What each grant does is tested with the window that offers it.
+class Placements : public LevelTest {
+protected:
+    static MaxAds& ads() { return *EntitiesLocator::Instance().maxAds; }
+
+    /// The level has been restarted once, so that it offers the skip.
+    void enterRestartedLevel() {
+        enterLevel(1);
+        level().restart(false);
+        ASSERT_TRUE(game.runUntil([] { return canTap("SkipLevel"); }));
+        game.run(1);
+    }
+};
+
+TEST_F(Placements, EachIsReportedUnderItsNameAndGrantsNothingWhenClosed) {
+    const std::pair<const char*, void (*)()> placements[]{
+        {"bundle", [] { ads().showAdsBundle(); }},
+        {"aimupdate", [] { ads().showAdsAim(); }},
+        {"healupdate", [] { ads().showAdsHealOrDamge("heal"); }},
+        {"reloadupdate", [] { ads().showAdsReload(); }},
+        {"bulletupdate", [] { ads().showAdsBullet(); }},
+        {"bonus_x5", [] { ads().showAdsXXMoney(5); }},
+        {"free_money_btn", [] { ads().showAdsFreeMoney(); }},
+        {"skip_level_btn", [] { ads().showAdsSkipLevel(); }},
+    };
+    enterRestartedLevel();
+    const std::string savedBefore = toJsonText(readSave());
+    std::vector<std::string> names;
+    for (const auto& [name, show] : placements) {
+        names.emplace_back(name);
+        show();
+        game.tapWhenReady("Advert/Close");
+        game.run(1);
+    }
+    for (const char* event : {"video_ads_available", "video_ads_started", "video_ads_watch"})
+        EXPECT_EQ(sent(event, "placement"), names) << event;
+    EXPECT_THAT(sent("video_ads_watch", "result"), testing::Each("canceled"));
+    EXPECT_EQ(toJsonText(readSave()), savedBefore);
+    EXPECT_FALSE(level().LevelEnd() || canTap("SkipLevel"));
+}
+
+TEST_F(Placements, AWatchedOneGrantsOnceHoweverOftenItWasAskedFor) {
+    enterLevel(1);
+    game.run(1);
+    ads().showAdsFreeMoney();
+    ads().showAdsFreeMoney();
+    watchAdvert();
+    game.run(4);
+    EXPECT_EQ(readSave().money, 300);
+    EXPECT_THAT(sent("video_ads_available", "result"), ElementsAre("success", "not_available"));
+    EXPECT_THAT(sent("video_ads_watch", "result"), ElementsAre("watched"));
+}
+
+TEST_F(Placements, AContinueWithoutAnAdvertisementRestartsTheLevel) {
+    enterLevel(1);
+    loseAtOnce();
+    const Ref<GameController> lost = level();
+    serviceSettings().ads = Ads::none;
+    ads().showAdsContinue();
+    EXPECT_TRUE(game.runUntil([&] { return !lost; }));
+    EXPECT_THAT(sent("video_ads_available"),
+                ElementsAre(testing::IsSupersetOf(Params{{"placement", "continue_btn"}, {"result", "not_available"}})));
+}
+
+TEST_F(Placements, TheDeveloperSwitchGrantsAtOnceAndReportsNothing) {
+    enterRestartedLevel();
+    ads().setOff(true);
+    StaticSetting::DevMenuEnable = true;
+    ads().showAdsFreeMoney();
+    EXPECT_EQ(readSave().money, 300);
+    game.tap("SkipLevel");
+    EXPECT_TRUE(game.runUntil([] { return level().LevelWIN; }));
+    EXPECT_THAT(sent("video_ads_available"), testing::IsEmpty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "content/lobby/store/store.h"
 #include "engine/storage/preferences.h"
 #include "game/core/entities_locator.h"
+#include "game/services/daily_timer_in_app_shop.h"
 #include "game/services/in_app_shop_ui.h"
 #include "game/services/no_ads_windows.h"
 #include "game/services/promo_slot_controller.h"
@@ -180,6 +181,11 @@ TEST_F(StoreTest, TheGiftPaysOnceADayAndTheBundlesTurnAtThree) {
         EXPECT_EQ(preferences().getInt("DailyCounter"), day);
         EXPECT_TRUE(canTap("DiscountBundle/Button_money"));
     }
+
+    auto& counter = getObject("Purchaser").get<DailyTimerInAppShop>();
+    counter.ForceIncrement();
+    counter.ResetCounter();
+    EXPECT_EQ(counter.GetCurrentCounter(), 1);
 }
 
 // ---- The removal of advertisements

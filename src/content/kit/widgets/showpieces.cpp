@@ -1,6 +1,7 @@
 #include "content/kit/widgets/skin.h"
 #include "engine/base/launch.h"
 #include "engine/render/camera.h"
+#include "game/core/diable_fog.h"
 
 namespace dustmark::kit {
 namespace {
@@ -82,7 +83,8 @@ Preview preview(Object& parent, std::string name, Object& stageParent, Vec3 focu
     camera.fieldOfView = previewFieldOfView;
     camera.farPlane = range + 3 * height;
     camera.clear = Camera::Clear::Color;
-    camera.fog = camera.shadows = false;
+    camera.shadows = false;
+    camera.object().add<DiableFog>();
     camera.ownLight = true;
     camera.setEnabled(false);
 

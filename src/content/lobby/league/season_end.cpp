@@ -10,6 +10,7 @@ using namespace kit;
 
 /// Of each reward from the middle; the window moves one that is shown alone back by as much.
 constexpr float rewardOffset = 110;
+constexpr float leagueOffset = 190;
 
 /// Gives the amount, which has an "Icon" beside it.
 ui::Text& addReward(Object& rewards, std::string name, std::string_view icon, float x) {
@@ -38,10 +39,12 @@ void buildSeasonEnd(Object& window) {
     popUp._goldIkon = rewards.child("Gold/Icon");
 
     popUp.moveTo = readout(sheet, "Verdict", "", TextStyle::Body, sized(740, 70));
-    Object& move = row(sheet, "Move", 40, sized(740, 190));
-    popUp.currentLeagueImage = image(move, "From", "", sized(160));
-    image(move, "Arrow", "icons/arrow_right", sized(90));
-    popUp.nextLeagueImage = image(move, "To", "", sized(190));
+    Object& move = node(sheet, "Move", sized(740, 240));
+    popUp.currentLeagueImage = image(move, "From", "", at(-leagueOffset, 26).sized(160));
+    label(move, "prevLegue", "THIS SEASON", TextStyle::Note, at(-leagueOffset, -96).sized(340, 50));
+    image(move, "Arrow", "icons/arrow_right", at(0, 26).sized(90));
+    popUp.nextLeagueImage = image(move, "To", "", at(leagueOffset, 26).sized(190));
+    label(move, "nextLegue", "NEXT SEASON", TextStyle::Note, at(leagueOffset, -96).sized(340, 50));
 
     popUp.claimAds =
         button(sheet, "ClaimX3", "CLAIM x3", Tone::Advert, sized(600, 150)).onPress(popUp, &LeaderboardPopUp::ClaimX3);

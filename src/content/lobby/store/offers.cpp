@@ -80,10 +80,11 @@ void buildNoAdsOffer(Object& window) {
 
 void addConnectionNotice(Object& parent, Placement place) {
     auto& watch = node(parent, "ChechInternet").add<ChechInternet>();
-    Object& notice = hidden(panel(watch.object(), "Offline", Surface::Wood, place.sized(940, 190)));
+    // Narrower than a dialog, so that it does not peep out from behind the one that stops an offline level.
+    Object& notice = hidden(panel(watch.object(), "Offline", Surface::Wood, place.sized(840, 190)));
     watch._inetWindows = motion::play(notice, motion::popIn());
-    image(notice, "Icon", "icons/wifi_off", at(anchor::left, 106, 0).sized(124));
-    label(notice, "Text", "NO CONNECTION", TextStyle::Label, filling({186, 30, 320, 30})).alignment = anchor::left;
+    image(notice, "Icon", "icons/wifi_off", at(anchor::left, 96, 0).sized(104));
+    label(notice, "Text", "NO CONNECTION", TextStyle::Label, filling({160, 30, 310, 30})).alignment = anchor::left;
     button(notice, "Retry", "RETRY", Tone::Go, at(anchor::right, -170, 0).sized(260, 124))
         .onPress(watch, &ChechInternet::ChechInternetAgeen);
 }
