@@ -156,6 +156,7 @@ void addCanvas(Object& sceneTop) {
     hud.moneyText = topdown::addMoneyCounter(hud);
     win.moneyCountContainer = addClaimCoins(hud.object().child("Money/Icon"));
 
+    button(topdown::addLoseWindow(hud), "Quit", "QUIT", Tone::Leave).onPress(hud, &MainUI::LoadMainGame);
     addOptions(hud);
     topdown::addExitWindow(hud, "The match and its reward will be lost.").onPress(hud, &MainUI::LoadMainGame);
 }

@@ -82,6 +82,15 @@ HealthBarGr& addNamePlate(Object& root, Gunslinger& fighter) {
     return bar;
 }
 
+/// On his back, its shadow would be lost in his own.
+Template slungRifle(int id) {
+    return {"Slung rifle", [id](Object& root) {
+                for (MeshRenderer* part :
+                     instantiate(heroRifle(id), root).allInChildren<MeshRenderer>(Inactive::Include))
+                    part->castsShadow = false;
+            }};
+}
+
 void makeDressable(const HeroFigure& figure) {
     auto& looks = figure.root.add<FaceAndClothController>();
     looks.face = figure.face;
@@ -173,7 +182,7 @@ void addWardrobe(Object& sceneTop) {
         wardrobe.allHeroHadMaterial.push_back(heroHat(std::max(skin, 1)));
     }
     for (int id = 0; id <= rifleCount; ++id)
-        wardrobe.allHeroRiffles.push_back(heroRifle(std::max(id, 1)));
+        wardrobe.allHeroRiffles.push_back(slungRifle(std::max(id, 1)));
     wardrobe.faceMaterial = {.texture = faceAtlas()};
     wardrobe.clothMaterial = {.texture = heroTexture(undertakerSkin)};
 }

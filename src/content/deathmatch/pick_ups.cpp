@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/layers.h"
+#include "game/core/rotat_object.h"
 #include "game/deathmatch/power_ups.h"
 
 namespace dustmark::Deathmatch {
@@ -26,18 +27,36 @@ void addHalo(Object& root, Color color) {
     root.addChild("Halo", axis::up * -0.9f).add<MeshRenderer>(mesh, shining).castsShadow = false;
 }
 
+/// A square of that side, `depth` behind the token's face.
+Object& addPicture(Object& token, std::string name, std::string_view picture, Color color, float side, float depth) {
+    const MeshPtr square = cachedMesh("Pick-up picture", [](Model& m) { m.picture({}, Vec2{1}); });
+    const Material flat{.color = color, .texture = loadPicture(picture), .blend = Blend::Alpha, .lit = false};
+    Object& holder = token.addChild(std::move(name), axis::forward * depth);
+    holder.add<MeshRenderer>(square, flat).castsShadow = false;
+    holder.setLocalScale(side);
+    return holder;
+}
+
+void addDisc(Object& token, std::string_view icon, Color color) {
+    const MeshPtr mesh = cachedMesh("Pick-up disc " + std::string{icon}, [color](Model& m) {
+        m.pen.variation = 0;
+        const auto upright = m.at({}, {90, 0, 0});
+        m.ring({}, 0.66f, 0.58f, 0.02f, ink::cream, 24);
+        m.cylinder({}, 0.59f, 0.01f, color, 24);
+    });
+    token.addChild("Disc").add<MeshRenderer>(mesh, Material{.lit = false}).castsShadow = false;
+}
+
 /// The icon that the charges will have on the hero's bar, on a token that leans towards the camera and throbs.
 PowerUpItem& buildPickUp(Object& root, std::string_view icon, Color color) {
     addHalo(root, color);
-    Object& canvas = worldCanvas(root, "Canvas", {200, 200}, 1.5f);
-    canvas.setLocalAngles({52, 0, 0});
-    Object& token = node(canvas, "Token");
-    rays(token, "Rays", sized(330), color);
-    image(token, "Rim", "skin/circle", sized(176)).color = ink::cream;
-    image(token, "Disc", "skin/circle", sized(156)).color = color;
-    image(token, "Icon", icon, sized(140));
+    Object& token = root.addChild("Token", {}, euler(52, 0, 0));
+    auto& turning = addPicture(token, "Rays", "skin/rays", color, 2.5f, 0.05f).add<RotatObject>();
+    turning.axis = RotatObject::Axis::z;
+    turning._speedRotation = 0.6f;
+    addDisc(token, icon, color);
+    addPicture(token, "Icon", icon, colors::white, 1.05f, -0.05f);
     motion::play(token, motion::pulse());
-
     root.layer = layers::IgnoreRays;
     root.add<Collider>(SphereShape{reach}).isTrigger = true;
     return root.add<PowerUpItem>();

@@ -21,13 +21,6 @@ void addHeader(ShooterUI& hud) {
     image(marks, "NotPassed", "icons/star_empty", sized(76));
 }
 
-/// Rays behind a picture that is as high as its place in the panel.
-Object& addEmblem(Object& sheet, std::string_view icon, Color glow) {
-    Object& emblem = node(sheet, "Emblem", sized(740, 300));
-    rays(emblem, "Rays", sized(440), glow);
-    return image(emblem, "Icon", icon, sized(270)).object();
-}
-
 void addEntrance(WinUI& win) {
     static const auto graph = [] {
         Clip clip{.name = "Intro", .length = 0.8f};
@@ -46,7 +39,7 @@ WinUI& addWinWindow(ShooterUI& hud) {
     hud.winLayer = topdown::addWindow(hud, "WinWindow");
     auto& win = hud.winLayer->add<WinUI>();
     Object& sheet = dialog(*hud.winLayer, "Panel", "MISSION COMPLETE");
-    Object& badge = addEmblem(sheet, "icons/star", ink::gold);
+    Object& badge = topdown::addEmblem(sheet, "icons/star", ink::gold);
     win.chalangeText = readout(badge, "Number", "", TextStyle::Title, at(0, -10).sized(120, 110));
     win.levelRewardText = topdown::addRewardRow(sheet, "Reward", "REWARD");
     win.lootRewardText = topdown::addRewardRow(sheet, "Loot", "LOOT");
@@ -58,11 +51,8 @@ WinUI& addWinWindow(ShooterUI& hud) {
 }
 
 void addLoseWindow(ShooterUI& hud) {
-    hud.loseLayer = topdown::addWindow(hud, "LoseWindow");
-    hud.loseLayer->add<ui::Group>();
+    Object& sheet = topdown::addLoseWindow(hud);
     auto& lose = hud.loseLayer->add<LoseUI>();
-    Object& sheet = dialog(*hud.loseLayer, "Panel", "DEFEAT");
-    addEmblem(sheet, "icons/skull", ink::red);
     lose.adsButton =
         button(sheet, "Revive", "REVIVE", Tone::Advert, sized(600, 160)).onPress(lose, &LoseUI::DefeatRevive);
     Object& answers = row(sheet, "Answers", 30, sized(740, 150));

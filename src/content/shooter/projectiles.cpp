@@ -54,8 +54,8 @@ Template heroBullet() {
 
 Template enemyBullet() {
     return {"Enemy bullet", [](Object& root) {
-                topdown::buildBullet(root, rgb(0xFF4A12), 0.26f);
-                root.get<MeshRenderer>().material().color = rgb(0xD0140A); // a pale slug is lost on sand and snow
+                // A pale slug would be lost on sand and snow.
+                topdown::buildBullet(root, rgb(0xFF4A12), 0.26f, rgb(0xD0140A));
                 root.add<EnemyBullet>();
             }};
 }

@@ -13,6 +13,8 @@
 #include "game/topdown/markers.h"
 #include "game/topdown/tags.h"
 
+#include <fmt/core.h>
+
 namespace dustmark::topdown {
 
 namespace {
@@ -48,6 +50,23 @@ Object& addBarFill(Object& container, std::string name, Color color) {
     return fill.object();
 }
 
+/// A slug along z whose streak is a part of it, so that a hail of bullets takes few draws.
+MeshPtr slugMesh(Color core, Color streak, float width) {
+    const std::string name = fmt::format("Slug {} {} {} {}", core.r, core.g, core.b, width);
+    return kit::cachedMesh(name, [=](kit::Model& m) {
+        constexpr int steps = 6;
+        constexpr float streakLength = 1.7f;
+        m.pen.variation = 0;
+        const auto alongZ = m.at({}, {90, 0, 0}, {width, 1, width});
+        for (int step = steps; step > 0; --step) {
+            const float rear = static_cast<float>(step) / steps, front = rear - 1.f / steps;
+            m.lathe({}, {{0.7f * (1 - rear), -rear * streakLength}, {0.7f * (1 - front), -front * streakLength}},
+                    streak.withAlpha(0.75f * (1 - front)), 5);
+        }
+        m.lathe({}, {{0, -5 * width}, {0.55f, -0.4f * width}, {0.42f, 0.4f * width}, {0, width}}, core, 6);
+    });
+}
+
 MeshPtr coinMesh() {
     return kit::cachedMesh("Loot coin", [](kit::Model& m) {
         const auto bright = m.glowing(0.55f);
@@ -78,6 +97,7 @@ Object& addMuzzleFlash(Object& weapon) {
 HeldRevolver holdRevolver(const kit::Figure& figure, kit::Bone hand) {
     Object& model = kit::hold(figure, kit::revolver(), hand);
     model.setLocalScale(revolverScale);
+    model.get<MeshRenderer>().castsShadow = false; // it is lost in that of the arm
     return {model, addMuzzleFlash(model)};
 }
 
@@ -123,9 +143,10 @@ HealthBarGr& buildHealthBar(Object& root) {
     return bar;
 }
 
-void buildBullet(Object& root, Color color, float width) {
+void buildBullet(Object& root, Color color, float width, std::optional<Color> core) {
     root.tag = tags::Bullet;
-    kit::tracer(root, color, width);
+    const MeshPtr slug = slugMesh(core.value_or(lerp(color, colors::white, 0.6f)), color, width);
+    root.add<MeshRenderer>(slug, Material{.blend = Blend::Alpha, .lit = false}).castsShadow = false;
     root.add<Collider>(SphereShape{0.1f}).isTrigger = true;
     root.add<Body>().kinematic = true;
 

@@ -32,7 +32,8 @@ kit::HeroFigure outfitHero(TopDownHero& hero, int skin = 1);
 HealthBarGr& buildHealthBar(Object& root);
 
 /// Makes `root` a bullet but for its behaviour: a glowing slug with a streak, a billboard and a trigger.
-void buildBullet(Object& root, Color color, float width);
+/// The slug is paler than the glow, unless `core` gives it a colour.
+void buildBullet(Object& root, Color color, float width, std::optional<Color> core = {});
 
 /// The template of a system of coins, for a `CoinManager`.
 Template coins();

@@ -98,6 +98,20 @@ ui::Button& addExitWindow(ModeHud& hud, std::string warning) {
     return leave;
 }
 
+Object& addEmblem(Object& sheet, std::string_view icon, Color glow) {
+    Object& emblem = node(sheet, "Emblem", sized(rowSize.x, 300));
+    rays(emblem, "Rays", sized(440), glow);
+    return image(emblem, "Icon", icon, sized(270)).object();
+}
+
+Object& addLoseWindow(ModeHud& hud) {
+    hud.loseLayer = addWindow(hud, "LoseWindow");
+    hud.loseLayer->add<ui::Group>();
+    Object& sheet = dialog(*hud.loseLayer, "Panel", "DEFEAT");
+    addEmblem(sheet, "icons/skull", ink::red);
+    return sheet;
+}
+
 Object& buildOptions(ModeHud& hud, OptionsUI& options) {
     Object& window = options.object();
     hud.settingWindows = window;

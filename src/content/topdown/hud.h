@@ -24,6 +24,10 @@ Object& addWindow(ModeHud& hud, std::string name);
 /// "ExitWindow", which warns of what is lost. Its "Panel/Answers/Leave" is given back, for the mode to bind.
 ui::Button& addExitWindow(ModeHud& hud, std::string warning);
 
+/// A picture before rays, for a panel that stacks it. Gives the picture.
+Object& addEmblem(Object& sheet, std::string_view icon, Color glow);
+/// "LoseWindow". Its panel is given back, for the mode to stack its buttons in.
+Object& addLoseWindow(ModeHud& hud);
 /// Fills the window that `options` is on with the two switches, and gives its panel, which stacks what is added to it.
 Object& buildOptions(ModeHud& hud, OptionsUI& options);
 

@@ -22,12 +22,13 @@ Vec3 feetOf(const Object& bot) {
 } // namespace
 
 void ArrowsUI::addArrows() {
+    Object& canvasTrnsfrm = object().child(0);
     for (const EnemyData& entry : EnemyManager::Instance->EnemysDataList()) {
         if (entry.isHero)
             continue;
-        Object& arrow = instantiate(arrowPrefab, object().child(0));
-        arrow.setActive(false);
-        arrowDict.push_back({&entry, arrow.get<ui::Image>()});
+        Object& arrowTrnsfrm = instantiate(arrowPrefab, canvasTrnsfrm);
+        arrowTrnsfrm.setActive(false);
+        arrowDict.push_back({&entry, arrowTrnsfrm.get<ui::Image>()});
     }
 }
 

@@ -63,10 +63,11 @@ void FaceAndClothController::UpdateSkins() {
 
 void FaceAndClothController::dressAsPlayer(const FaceAndClothManager& wardrobe) {
     const Save& save = LevelManager::Instance->saveMainGame;
-    showFace(face->material(), save.currFace);
-    skinnedMeshRenderer->materials[1].texture = wardrobe.allHeroCloathTexture.at(save.currSkinPers);
-    replaceContent(*hatContainer, wardrobe.allHeroHadMaterial.at(save.currSkinPers));
-    replaceContent(*riffleContainer, wardrobe.allHeroRiffles.at(save.currSkinRiffle));
+    const int currFaceId = save.currFace, currClothID = save.currSkinPers, currRiffleID = save.currSkinRiffle;
+    showFace(face->material(), currFaceId);
+    skinnedMeshRenderer->materials[1].texture = wardrobe.allHeroCloathTexture.at(currClothID);
+    replaceContent(*hatContainer, wardrobe.allHeroHadMaterial.at(currClothID));
+    replaceContent(*riffleContainer, wardrobe.allHeroRiffles.at(currRiffleID));
 }
 
 void FaceAndClothController::dressAtRandom(const FaceAndClothManager& wardrobe) {

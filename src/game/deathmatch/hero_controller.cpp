@@ -57,6 +57,11 @@ void HeroController::onUpdate() {
         showRing(_targetShooting->position() + axis::up * 0.05f);
 }
 
+Vec3 HeroController::GetHeroVelocity() const {
+    const bool moving = _heroState == HeroState::walk || _heroState == HeroState::shootRun;
+    return moving ? normalized(joystickDirection()) * _speedHero : Vec3{};
+}
+
 // ---- The movement hint
 
 void HeroController::watchTouches() {

@@ -27,6 +27,8 @@ public:
     void standReady() { _heroState = HeroState::idle; }
     bool isDead() const { return _heroState == HeroState::dead; }
 
+    /// Zero unless he is on the move.
+    Vec3 GetHeroVelocity() const;
     /// `damagePoint` is where it came from.
     void SetDamage(float damageValue, Vec3 damagePoint, EnemyData& _enemyData);
     /// Any pack heals him fully.

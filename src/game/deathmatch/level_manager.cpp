@@ -1,7 +1,9 @@
 #include "game/deathmatch/level_manager.h"
 
 #include "engine/audio/audio.h"
+#include "engine/base/launch.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/files.h"
 #include "game/core/my_debug.h"
 #include "game/core/static_setting.h"
 #include "game/deathmatch/hero_controller.h"
@@ -65,7 +67,8 @@ void LevelManager::LoadMainGameAfrerAds() {
 // ---- The save
 
 void LevelManager::LoadData() {
-    MyDebug::Log("Load data");
+    if (fileExists(dataFolder() / StaticSetting::GameFileName))
+        MyDebug::Log("Load data");
     ModeManager::LoadData();
     SetDifficultyLevel();
 }

@@ -19,6 +19,10 @@ constexpr int startCount = 3, endCount = 5;
 
 } // namespace
 
+std::string clockText(int seconds) {
+    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
+
 // ---- The countdowns
 
 void TopVeiwHeader::StartCountDown(std::function<void()> callBack, float delay, float pause, bool isStart) {
@@ -74,7 +78,7 @@ void MainUI::onUpdate() {
 
 void MainUI::showClock(int secondsLeft) {
     oldTimer = secondsLeft;
-    timerText->text = fmt::format("{:02}:{:02}", secondsLeft / 60, secondsLeft % 60);
+    timerText->text = clockText(secondsLeft);
 }
 
 void MainUI::ShowEndGame() {

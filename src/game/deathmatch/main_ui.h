@@ -12,6 +12,9 @@ class Text;
 
 namespace dustmark::Deathmatch {
 
+/// "01:00" for 60.
+std::string clockText(int seconds);
+
 /// Counts down to the start of the match, and through its last seconds. The parent of each text is shown with it.
 class TopVeiwHeader : public Component {
 public:

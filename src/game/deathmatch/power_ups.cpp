@@ -15,6 +15,13 @@ namespace {
 constexpr float emptySeconds = 10;
 constexpr float arrivalDistance = 0.5f;
 
+void collectDescendants(const Object& parent, Refs<Object>& found) {
+    for (Object* child : parent.childrenView()) {
+        found.push_back(child);
+        collectDescendants(*child, found);
+    }
+}
+
 void arm(EnemyBot& bot) {
     constexpr int charges = 10, speed = 11;
     constexpr float damageFactor = 1;
@@ -32,23 +39,23 @@ void arm(EnemyBot& bot) {
 // ---- The spawner
 
 void SuperPowerSpawner::onStart() {
-    isSpawnPointOccupied.assign(spawnPointsContainer->childCount(), false);
+    collectDescendants(*spawnPointsContainer, spawnPoints);
+    isSpawnPointOccupied.assign(spawnPoints.size(), false);
     callEvery(spawnInterval, spawnInterval, &SuperPowerSpawner::placePickUp);
     startRoutine(armBots());
 }
 
 void SuperPowerSpawner::placePickUp() {
     std::vector<int> free;
-    for (int index = 0; index < spawnPointsContainer->childCount(); ++index)
-        if (!isSpawnPointOccupied[index] && isOnScreen(spawnPointsContainer->child(index).position()))
+    for (int index = 0; index < std::ssize(spawnPoints); ++index)
+        if (!isSpawnPointOccupied[index] && isOnScreen(spawnPoints[index]->position()))
             free.push_back(index);
     if (free.empty())
         return;
     const int index = rng().pick(free);
     const bool shotgun = rng().chance(0.5f);
     isSpawnPointOccupied[index] = true;
-    instantiate(shotgun ? shotgunPowerPrefab : machineGunPowerPrefab,
-                spawnPointsContainer->child(index).position() + axis::up, {})
+    instantiate(shotgun ? shotgunPowerPrefab : machineGunPowerPrefab, spawnPoints[index]->position() + axis::up, {})
         .get<PowerUpItem>()
         .Initialize(*this, index, shotgun ? PowerUpTypes::ShotgunAmmo : PowerUpTypes::MachineGunAmmo);
 }

@@ -13,7 +13,7 @@ public:
     /// Each has a `PowerUpItem`.
     Template shotgunPowerPrefab, machineGunPowerPrefab;
     Template healthVFXPrefab;
-    /// Its children are the places for weapons.
+    /// Everything below it is a place for a weapon.
     Ref<Object> spawnPointsContainer;
     float spawnInterval = 5;
     /// The least seconds between two health packs.
@@ -30,6 +30,7 @@ private:
     void placePickUp();
     Routine armBots();
 
+    Refs<Object> spawnPoints;
     std::vector<bool> isSpawnPointOccupied;
     double lastHealthDrop = -20;
 };

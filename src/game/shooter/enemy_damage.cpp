@@ -33,12 +33,12 @@ void Enemy::SetDamage(float damageValue, Vec3 bulletDirection) {
 
     Object& enemyBody = object().child(1);
     tween::complete(enemyBody);
+    tween::punchScale(enemyBody, Vec3{-0.15f}, 0.3f, 15);
     _knockBack.stop();
     if (health == 0)
-        return die(bulletDirection);
+        return die(bulletDirection); // which takes away the body that a knock-back would move
 
     LightHitEffect(layers::Human);
-    tween::punchScale(enemyBody, Vec3{-0.15f}, 0.3f, 15);
     _knockBack = startRoutine(knockBack(normalized(bulletDirection)));
     if (isAtEase())
         chase();

@@ -18,11 +18,12 @@ void Chest::onStart() {
 Routine Chest::live() {
     constexpr auto coins = ParticleManager::ParticleTypes::ChestMoney;
 
+    const Ref<Object> chestTop = object().child(1), effect = object().child(2);
     co_await seconds(1); // the enemies are listed by then
     while (!TargetController::Instance->EnemyList().empty())
         co_await seconds(0.5f);
-    tween::localRotate(object().child(1), {}, 0.5f);
-    object().child(2).setActive(true);
+    tween::localRotate(*chestTop, {}, 0.5f);
+    effect->setActive(true);
     co_await seconds(0.5f);
 
     while (distance(HeroControllerShooter::instance->object().position(), object().position()) > sensRadius)

@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
+#include "game/core/my_debug.h"
 #include "game/core/static_setting.h"
 #include "game/shooter/camera_follow_shooter.h"
 #include "game/shooter/gates.h"
@@ -205,6 +206,11 @@ void LevelManager::SendEventLevelFinishShooter(const std::string& result) {
                                  {"continue", saveMainGame.countLevelForAds},
                                  {"level_type", "shooter"}});
     preferences().setString("levelStart", "false");
+}
+
+void LevelManager::LogDictionary(const EventParams& mainDict) {
+    for (const auto& [key, value] : mainDict)
+        MyDebug::Log("{}: {}", key, value.text());
 }
 
 void LevelManager::SendEvent(const std::string& event_name, EventParams dict, bool isLevelSend) {

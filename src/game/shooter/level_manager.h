@@ -37,6 +37,8 @@ public:
     /// "win", "restart" or "leave".
     void SendEventLevelFinishShooter(const std::string& result);
     void SendEvent(const std::string& event_name, EventParams dict, bool isLevelSend = false) override;
+    /// Writes an event's parameters to the debug log.
+    static void LogDictionary(const EventParams& mainDict);
 
 private:
     void onCreate() override;

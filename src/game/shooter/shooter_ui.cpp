@@ -45,10 +45,11 @@ void ShooterUI::onCreate() {
 
 void ShooterUI::InitHeader() {
     Object& marks = headerLayer->child(1);
-    missionPassed = marks.child(0).get<ui::Image>().picture;
+    const Object& missionPrefab = marks.child(0);
+    missionPassed = missionPrefab.get<ui::Image>().picture;
     missionNotPassed = marks.child(1).get<ui::Image>().picture;
     while (marks.childCount() < LevelManager::Instance->GetCurrentContractLevelsNumber())
-        clone(marks.child(0), marks);
+        clone(missionPrefab, marks);
     for (const Object* mark : marks.childrenView())
         missionImages.push_back(mark->get<ui::Image>());
     missionText->text = LocalisationNoAds::translate("MISSION") + " " + toText(save().currentContractGlobal + 1);

@@ -24,17 +24,22 @@ void TwinRevolvers::draw() {
     _animator->setBool("pistolInHeand", true);
 }
 
+Object& TwinRevolvers::nextMuzzle() const {
+    return _shootingHandLeftOrRight == Hand::left ? *_left : *_right;
+}
+
 Vec3 TwinRevolvers::firePoint() const {
-    return (_leftIsNext ? _left : _right)->position();
+    return nextMuzzle().position();
 }
 
 void TwinRevolvers::kick() {
     steady();
-    const int layer = _animator->layerIndex(_leftIsNext ? leftKickLayer : rightKickLayer);
+    const bool left = _shootingHandLeftOrRight == Hand::left;
+    const int layer = _animator->layerIndex(left ? leftKickLayer : rightKickLayer);
     _animator->setLayerWeight(layer, 1);
     _animator->playFrom("Pistol_Shoot_Dual", 0, layer);
-    (_leftIsNext ? _left : _right)->getInChildren<ParticleSystem>().play();
-    _leftIsNext = !_leftIsNext;
+    nextMuzzle().getInChildren<ParticleSystem>().play();
+    _shootingHandLeftOrRight = left ? Hand::right : Hand::left;
 }
 
 void TwinRevolvers::steady() {

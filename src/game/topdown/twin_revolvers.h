@@ -29,12 +29,16 @@ public:
     void steady();
 
 private:
+    enum class Hand { left, right };
+
+    Object& nextMuzzle() const;
     void pose(int state, float readyWeight, float aimWeight);
 
     Ref<Animator> _animator;
     Ref<Object> _left, _right;
     bool _revolverInHand = false;
-    bool _leftIsNext = true;
+    /// Of the next shot.
+    Hand _shootingHandLeftOrRight = Hand::left;
 };
 
 } // namespace dustmark

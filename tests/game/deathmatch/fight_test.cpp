@@ -214,5 +214,37 @@ TEST_F(FightTest, TheHunterRunsOtherBotsDownAndHitsThemHarder) {
     EXPECT_NEAR(health - prey.health, 2 * hunter.damage, 0.01f);
 }
 
+TEST_F(FightTest, APackHealsABotByItsShareAndADeadHeroNotAtAll) {
+    enterQuietArena();
+    EnemyBot& bot = *roster()[0].botScript;
+    bot.HealthPowerUp(2);
+    const float full = bot.health;
+    bot.SetDamage(40, axis::forward, heroEntry());
+    bot.HealthPowerUp(0.1f);
+    EXPECT_FLOAT_EQ(bot.health, full - 40 + full / 10);
+
+    hero().SetDamage(1000, {}, roster()[0]);
+    hero().HealthPowerUp(0.1f);
+    EXPECT_EQ(hero().heroHealth, 0);
+}
+
+TEST_F(FightTest, ABotThatFallsOutOfTheArenaIsNobodysKill) {
+    enterQuietArena();
+    const auto kills = [] { return EnemyManager::Instance->ranking().front().coutnKills; };
+    const int before = kills();
+    roster()[2].trnsfrm->setPosition({0, -20, 0});
+    roster()[2].botScript->setEnabled(true);
+    game.run(0.1f);
+    EXPECT_TRUE(roster()[2].inReserve);
+    EXPECT_EQ(kills(), before);
+}
+
+TEST_F(FightTest, TheHerosVelocityFollowsTheStick) {
+    enterQuietArena();
+    EXPECT_EQ(hero().GetHeroVelocity(), Vec3{});
+    holdStick(game, axis::forward, 0.2f);
+    EXPECT_NEAR(hero().GetHeroVelocity().z, hero().GetHeroSpeed(), 0.1f);
+}
+
 } // namespace
 } // namespace dustmark::Deathmatch

@@ -1,7 +1,13 @@
 #include "arena_fixture.h"
+#include "content/deathmatch/parts.h"
+#include "content/kit/widgets/widgets.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/graphic.h"
 #include "game/deathmatch/arrows_ui.h"
+#include "game/deathmatch/dev_ui.h"
+#include "game/deathmatch/game_zone.h"
 #include "game/deathmatch/particle_manager.h"
+#include "game/deathmatch/walls.h"
 #include "playtest/bot.h"
 
 #include <set>
@@ -161,6 +167,56 @@ TEST_F(MatchTest, TheEndClearsTheMarkersAndLateCoinsLeaveTheWalletAlone) {
     EXPECT_GE(hero().moneyCollect, 3);
     EXPECT_EQ(MainUI::Instance->moneyText->text, "500");
     EXPECT_EQ(markers(), 0u);
+}
+
+TEST_F(MatchTest, TheWallsCloseInOnlyWhileTheMatchLasts) {
+    enterArena({}, 3);
+    const Object& wall = *findFirst<Walls>()->walls.front();
+    const float atStart = length(wall.position());
+    ASSERT_TRUE(game.runUntil(matchIsOver));
+    game.run(0.1f);
+    const float atEnd = length(wall.position());
+    game.run(2);
+    EXPECT_LT(atEnd, atStart);
+    EXPECT_EQ(length(wall.position()), atEnd);
+}
+
+TEST_F(MatchTest, TheLoseWindowLeadsOutWithoutPay) {
+    enterArena();
+    MainUI::Instance->ShowLose();
+    game.tapWhenReady("LoseWindow/Panel/Quit");
+    expectBackInTheLobby();
+    EXPECT_EQ(readSave().money, 0);
+}
+
+TEST_F(MatchTest, TheDevelopersPanelPausesTakesOnlyNumbersAndReloads) {
+    enterArena({.currentIOLevel = hardestMatch});
+    instantiate({"Tools", [](Object& root) { addDeveloperPanel(kit::canvas(root, "Canvas", 5)); }});
+    game.tapWhenReady("Developer/Open");
+    EXPECT_EQ(time().scale, 0);
+    EXPECT_EQ(DevUI::Instance->testText->text, "current level: 11\ndifficulty: 5\n");
+    game.tapWhenReady("Hero damage/Field");
+    game.type("2.5");
+    game.type("x");
+    EXPECT_EQ(DevUI::Instance->HeroDamage, 2.5f);
+
+    game.tap("Panel/Reload");
+    EXPECT_EQ(time().scale, 1);
+    EXPECT_EQ(preferences().getFloat("gameTime"), 60);
+    EXPECT_TRUE(game.runUntil([] { return activeScene().index != 94; }));
+}
+
+TEST_F(MatchTest, AGameZoneNotesItsOwnNumbersAndLeavesTheMatchAlone) {
+    enterArena();
+    preferences().setInt("EnemyNumber", 3);
+    Object& holder = instantiate({"Zone", [](Object& root) {
+                                      root.add<GameZone>().timerText =
+                                          kit::readout(kit::canvas(root, "Canvas"), "Time", "", kit::TextStyle::Small);
+                                  }});
+    game.run(0.1f);
+    EXPECT_EQ(holder.get<GameZone>().activePlayers, 3);
+    EXPECT_EQ(holder.get<GameZone>().timerText->text, "01:00");
+    EXPECT_EQ(roster().size(), 6u);
 }
 
 } // namespace

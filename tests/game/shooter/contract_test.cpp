@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/storage/preferences.h"
+#include "game/core/static_setting.h"
 #include "game/shooter/audio_manager.h"
 #include "game/shooter/level_list.h"
 #include "game/shooter/shooter_ui.h"
@@ -225,6 +226,30 @@ TEST_F(ContractTest, TheOptionsPauseTheGameSilenceItAndAreSaved) {
     enterContract(readSave());
     EXPECT_FALSE(getObject("soundBack").get<AudioSource>().isPlaying());
     game.tap("Canvas/Options"); // and the game is closed with the window open
+}
+
+TEST_F(ContractTest, WithoutLoadingALevelThatIsPartOfTheSceneIsPlayed) {
+    enterContract();
+    manager().doNotLoad = true;
+    finishLevelAtOnce();
+    const Json lane = parseJson(R"({"climate": "desert", "length": 30, "enemies": [{"kind": "axe", "at": [0, 12]}]})");
+    Object& own = instantiate({"Lane", [&](Object& root) { shooter::buildLevel(root, lane); }});
+    own.child("HeroStartPoint").setPosition({2, 0, 6});
+    awaitWalkIn();
+    EXPECT_FALSE(manager().Level());
+    EXPECT_LT(distance(hero().object().position(), Vec3{2, 0, 6}), 0.3f);
+
+    disarmHero();
+    stir();
+    EXPECT_TRUE(game.runUntil([] { return healthLost() > 0; })) << "he is listed, and has a mesh to walk on";
+}
+
+TEST_F(ContractTest, AParameterTableCanBeLogged) {
+    enterContract();
+    StaticSetting::DevMenuEnable = true;
+    game.takeLog();
+    LevelManager::LogDictionary({{"level", 3}, {"result", "win"}});
+    EXPECT_THAT(game.takeLog(), ElementsAre(testing::HasSubstr("level: 3"), testing::HasSubstr("result: win")));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
+#include "game/arcade/hero_controller_arcade.h"
 #include "game/core/layers.h"
 #include "game/shooter/bullets.h"
+#include "game/shooter/emitters.h"
 #include "game/shooter/gates.h"
 #include "game/shooter/particle_manager.h"
 #include "game/shooter/thrown.h"
@@ -161,6 +164,40 @@ TEST_F(FightTest, OneBlastKillsTheLastTwoAndTheGatesWaitForEveryChestAndCoin) {
     ASSERT_TRUE(game.runUntil([] { return Gates::Instance->arrowHint->active(); }));
     EXPECT_EQ(manager().MoneyLoot(), 100);
     EXPECT_TRUE(showsText("100"));
+}
+
+TEST_F(FightTest, CoinsThatAnAnimationDropsFlyToTheTownsHeroAndPayNothing) {
+    enterLane(R"({"kind": "pistol", "at": [0, 12]})");
+    const Ref<EmitParticleSystem> emitter = findFirst<EmitParticleSystem>();
+    const ParticleSystem& coins = emitter->object().get<ParticleSystem>();
+    foes[0]->EmitMoney();
+    game.run(1);
+    const int dropped = coins.particleCount();
+    ASSERT_THAT(dropped, testing::AnyOf(1, 2));
+    EXPECT_LT(distance(coins.particles()[0].position, foes[0]->object().position()), 1);
+
+    Object& townsman = hero().object().addChild("Townsman");
+    townsman.setActive(false);
+    HeroControllerArcade::instance = townsman.add<HeroControllerArcade>();
+    emitter->startRoutine(emitter->CollectAll());
+    EXPECT_TRUE(game.runUntil([&] { return coins.particleCount() == 0; }, 3));
+    EXPECT_EQ(heard("Get_coins"), dropped);
+    EXPECT_EQ(manager().MoneyLoot(), 0);
+
+    destroyNow(emitter->object());
+    EXPECT_TRUE(EmitParticleSystem::emitParticleSystems().empty());
+}
+
+TEST_F(FightTest, AKillingBlowPunchesTheFigureAndThrowsItBackInOnePiece) {
+    enterLane(R"({"kind": "pistol", "at": [0, 12]})");
+    const Object& figure = foes[0]->object().child(1);
+    foes[0]->SetDamage(1000, axis::forward);
+    EXPECT_TRUE(game.runUntil([&] { return figure.localScale().x < 0.95f; }, 0.2f));
+    game.run(1.2f);
+    const Vec3 head = figure.descendant("head").position(), hips = figure.child(0).position();
+    EXPECT_NEAR(figure.localScale().x, 1, 0.001f);
+    EXPECT_THAT(hips.z, testing::AllOf(testing::Gt(12.5f), testing::Lt(20)));
+    EXPECT_LT(distance(head, hips), 0.9f);
 }
 
 } // namespace
