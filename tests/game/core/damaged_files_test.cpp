@@ -1,0 +1,133 @@
+#include "engine/storage/cipher.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "game/core/save.h"
+#include "game/core/save_arcade.h"
+#include "game/leaderboard/leaderboard_data.h"
+#include "platform/service_settings.h"
+#include "playtest/bot.h"
+#include "playtest/campaign.h"
+#include "support/game_fixture.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace dustmark {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+/// Well-formed files that no play could have written.
+struct Absurdity {
+    const char* name;
+    /// Each replaces fields of a sound file.
+    const char* main = "{}";
+    const char* town = "{}";
+    const char* league = nullptr;
+    const char* preferences = "{}";
+    /// The way from the lobby to what reads them.
+    std::vector<const char*> presses;
+};
+
+const Absurdity absurdities[]{
+    {"NegativeLevel", R"({"currLevel": -7, "money": -5, "heroDamageLevel": -40})"},
+    {"EverythingHuge", R"({"currLevel": 2147483647, "money": 2147483647, "multiMoney": 3e38,
+        "levelCountForAds": 2147483647, "heroDamageLevel": 2147483647, "bulletRifl": 2147483647})"},
+    {.name = "UnknownSkinsAndMissingPerks",
+     .main = R"({"HeroSkinsData": [{"Id": 13, "Open": true}, {"Id": 1, "Open": true, "Level": 4}, {"Id": 1}],
+        "HeroRifflesData": [{"Id": -1, "Open": true}]})",
+     .presses = {"Tab_hero"}},
+    {"UnknownPrize", R"({"currLevel": 6, "QueueEquips": {"Queue": [{"Id": 99}]}})"},
+    {"NoEnemyHealth", R"({"LevelHpSystem": {"Init": true, "AllTypes": []}})"},
+    {.name = "TownOfNothing",
+     .town = R"({"Wood": 2147483647, "Rock": 2147483647, "SaveResursToWin": [{"Type": 0, "Val": 3}],
+        "HeroUpgrade": [{"Type": 3, "Level": -7}]})",
+     .presses = {"Button_town"}},
+    {.name = "LeagueOfOne", .league = R"({"playersList": [{"isMainPlayer": true, "score": 2147483647, "avatarID": 99}],
+        "seasonEndDate": "9999-01-01", "league": -3, "xValue": 2147483647})"},
+    {.name = "HugePreferences",
+     .preferences = R"({"challenges_popup_last_level": 2147483647, "DailyCounter": -9, "weaponBoost": "much"})",
+     .presses = {"Tab_store"}},
+};
+
+class AbsurdFiles : public GameTest, public testing::WithParamInterface<Absurdity> {};
+
+TEST_P(AbsurdFiles, LeaveTheGamePlayable) {
+    const Absurdity& files = GetParam();
+    Save save{.currLevel = 17};
+    save.repair();
+    fromJsonText(files.main, Save::storedType(), &save);
+    writeSave(save);
+    writeSaveArcade(fromJsonText<SaveArcade>(files.town));
+    writeFile(Preferences::path(), files.preferences);
+    if (files.league)
+        writeFile(leagueFilePath(), encipher(files.league, serviceSettings().leagueFileKey));
+
+    pressOnToLobby(game);
+    for (const char* press : files.presses) {
+        game.tapWhenReady(press);
+        game.run(3);
+    }
+    if (files.presses.empty()) {
+        ASSERT_NE(play(game), Outcome::Timeout);
+        pressOnToNextLevel(game);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, AbsurdFiles, testing::ValuesIn(absurdities),
+                         [](const auto& test) { return test.param.name; });
+
+using DamagedFiles = GameTest;
+
+TEST_F(DamagedFiles, ChallengesThatLeadNowhereAreReplaced) {
+    Save save{.currLevel = 17, .currentContract = 99};
+    save.CurveBulletDataChalange.emplace_back(1, 16, ChalengeDataDescription::TypeChalange::Curve_bullet, "gone");
+    writeSave(save);
+    pressOnToLobby(game);
+    EXPECT_EQ(readSave().CurveBulletDataChalange.at(0).NameScreen, "level_curve_1");
+    EXPECT_EQ(readSave().currentContract, 0);
+}
+
+TEST_F(DamagedFiles, WhatNoRuleCanComputeWithIsNotRead) {
+    Save save{.multiMoney = std::numeric_limits<float>::quiet_NaN()};
+    save.UpgradeSystemSaveData.push_back({static_cast<TypeUpgradeEnum>(77), -5});
+    writeSave(save);
+    save = readSave();
+    EXPECT_EQ(save.multiMoney, 0);
+    EXPECT_EQ(toJsonText(save.UpgradeSystemSaveData.at(0)), R"({"TypeUpgrade":0,"CurrLevel":0})");
+}
+
+/// While it lives, no file can grow past a few bytes.
+class FullDisk {
+public:
+    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit tiny{16, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_before);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    void (*_handler)(int);
+    rlimit _before{};
+};
+
+TEST_F(DamagedFiles, AFullDiskIsLoggedAndSpoilsNothing) {
+    pressOnToLobby(game);
+    const std::string before = toJsonText(readSave());
+    {
+        const FullDisk full;
+        ASSERT_EQ(play(game), Outcome::Win);
+        pressOnToNextLevel(game);
+    }
+    EXPECT_THAT(game.takeLog(), Contains(HasSubstr("Cannot write")));
+    EXPECT_EQ(toJsonText(readSave()), before);
+}
+
+} // namespace
+} // namespace dustmark
