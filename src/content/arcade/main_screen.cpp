@@ -117,9 +117,10 @@ Object& addQuestWidget(Object& root) {
 
     Clip slide{.name = "Quest_Start", .length = 0.45f};
     slide.anchoredPosition("Quests", {{0, {-1100, 0}}, {0.45f, {}, Ease::OutBack}});
-    animate(
-        widget,
-        {{.name = "rest"}, slide, motion::popIn("Quest_finish", "Revard"), motion::popIn("Quest_Revard_In", "Revard")});
+    // A reward that has waited since the last visit is shown anew every second, so it beats instead of popping in.
+    Clip beat{.name = "Quest_Revard_In", .length = 0.6f};
+    beat.uniformScale("Revard", {{0, 1}, {0.3f, 1.06f}, {0.6f, 1}});
+    animate(widget, {{.name = "rest"}, slide, motion::popIn("Quest_finish", "Revard"), beat});
     return widget;
 }
 

@@ -126,7 +126,8 @@ void addShootingRange(Object& scene) {
     targets.add<ShootingTargetController>();
     for (const float x : {-1.3f, 0.f, 1.3f}) {
         Object& target = addModel(targets, "Target", "Target", modelTarget, {x, beamHeight, 0});
-        target.get<MeshRenderer>().isStatic = false;
+        auto& look = target.get<MeshRenderer>();
+        look.isStatic = look.castsShadow = false;
         target.add<Body>().angularDrag = 1.5f;
         target.add<Collider>(BoxShape{{0.8f, 0.8f, 0.12f}}, Vec3{0, -1, 0});
         auto& rope = target.add<Joint>();

@@ -27,6 +27,13 @@ Object& keepPlaying(Object& root, Clip clip) {
     return root;
 }
 
+/// Whatever moves has its shadow drawn in every picture, and a bystander's hat and tool are not worth that.
+Object& shadowOfBodyOnly(Object& figure) {
+    for (MeshRenderer* part : figure.allInChildren<MeshRenderer>())
+        part->castsShadow = !part->joints.empty();
+    return figure;
+}
+
 Clip clipOf(Pastime pastime) {
     switch (pastime) {
     case Pastime::Wave: return clips::wave();
@@ -113,14 +120,14 @@ Object& addTownsman(Object& parent, int number, Vec3 position, float yaw, Pastim
     if (pastime == Pastime::Hammer)
         hold(figure, pickaxe());
     root.setLocalScale(0.92f);
-    return keepPlaying(root, clipOf(pastime));
+    return keepPlaying(shadowOfBodyOnly(root), clipOf(pastime));
 }
 
 Object& addSheriff(Object& parent, Vec3 position) {
     Object& root = parent.addChild("Sheriff", position, euler(0, 165, 0));
     kit::addFigure(root, looks::hero(sheriffSkin));
     root.setLocalScale(0.92f);
-    return keepPlaying(root, clips::idle());
+    return keepPlaying(shadowOfBodyOnly(root), clips::idle());
 }
 
 Object& addTetheredHorse(Object& parent, Vec3 position, float yaw) {

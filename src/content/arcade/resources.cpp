@@ -107,16 +107,19 @@ void addNode(Object& parent, ResursTypeEnum type, int number, Vec3 position) {
     addNodeClips(root);
 }
 
+MeshPtr partMesh(ResursTypeEnum type) {
+    return cachedMesh("Town/Part_" + nameOf(type), [type](Model& m) {
+        m.pen.uv = {0.5f, 0.25f};
+        const auto askew = m.at({}, {0, 30, 0});
+        modelUnit(m, type);
+    });
+}
+
 Template partOf(ResursTypeEnum type) {
     return {nameOf(type), [type](Object& root) {
                 // The upper half is how a part looks while the backpack has no room for it.
                 static const TexturePtr tints = twoHalves(colors::white, rgb(0xFF6A5A));
-                const MeshPtr mesh = cachedMesh("Town/Part_" + nameOf(type), [type](Model& m) {
-                    m.pen.uv = {0.5f, 0.25f};
-                    const auto askew = m.at({}, {0, 30, 0});
-                    modelUnit(m, type);
-                });
-                root.add<MeshRenderer>(mesh, Material{.texture = tints}).castsShadow = false;
+                root.add<MeshRenderer>(partMesh(type), Material{.texture = tints}).castsShadow = false;
                 auto& reach = root.add<Collider>(SphereShape{pickUpRadius});
                 reach.isTrigger = true;
                 reach.setEnabled(false);
@@ -132,16 +135,18 @@ Template chipsOf(Effect kind) {
 
 void addPools(Object& scene) {
     auto& parts = scene.addChild("ResursPartPools").add<ResursPartPools>();
-    parts._wood.original = partOf(ResursTypeEnum::wood);
-    parts._rock.original = partOf(ResursTypeEnum::rock);
-    parts._arcadeMoney.original = partOf(ResursTypeEnum::arcadeMoney);
-    parts._mainMoney.original = partOf(ResursTypeEnum::mainMoney);
-    parts._moneyCoin.original = partOf(ResursTypeEnum::MoneyCoin);
+    parts._wood = partOf(ResursTypeEnum::wood);
+    parts._rock = partOf(ResursTypeEnum::rock);
+    parts._arcadeMoney = partOf(ResursTypeEnum::arcadeMoney);
+    parts._mainMoney = partOf(ResursTypeEnum::mainMoney);
+    parts._moneyCoin = partOf(ResursTypeEnum::MoneyCoin);
+    parts.rockMesh = partMesh(ResursTypeEnum::rock);
+    parts.boardMesh = partMesh(ResursTypeEnum::woodBoard);
 
     auto& effects = scene.addChild("EffectPools").add<EffectPools>();
-    effects._effectWood.original = chipsOf(Effect::WoodChips);
-    effects._effectRock.original = chipsOf(Effect::StoneChips);
-    effects._effectMainMoney.original = chipsOf(Effect::CoinSparkle);
+    effects._effectWood = chipsOf(Effect::WoodChips);
+    effects._effectRock = chipsOf(Effect::StoneChips);
+    effects._effectMainMoney = chipsOf(Effect::CoinSparkle);
 }
 
 } // namespace

@@ -66,6 +66,9 @@ void addSheets(LuckyDipPage& page, const char* cellPrefix, const char* picturePr
     Object& root = page.object();
     Object& window = node(root, "Goods", at(0, goodsRow).sized(goodsSize.x, goodsSize.y));
     window.add<ui::Mask>();
+    const std::array sheets{&page.listItem_1, &page.listItem_2, &page.listItem_3},
+        litDots{&page._dot1_enable, &page._dot2_enable, &page._dot3_enable},
+        dimDots{&page._dot1_disable, &page._dot2_disable, &page._dot3_disable};
     for (int index = 0; index < LuckyDipPage::sheetCount; ++index) {
         Object& sheet = grid(window, fmt::format("Sheet_{}", index + 1), 3, 26, sized(goodsSize.x, goodsSize.y));
         for (int id = sheetIds[index].first; id <= sheetIds[index].second; ++id)
@@ -79,11 +82,11 @@ void addSheets(LuckyDipPage& page, const char* cellPrefix, const char* picturePr
             return circle.object();
         };
         sheet.setActive(index == 0);
-        page.sheets[index] = sheet;
-        page.litDots[index] = dot("Dot_lit", ink::brown, index == 0);
-        page.dimDots[index] = dot("Dot_dim", ink::grey, index != 0);
+        *sheets[index] = sheet;
+        *litDots[index] = dot("Dot_lit", ink::brown, index == 0);
+        *dimDots[index] = dot("Dot_dim", ink::grey, index != 0);
     }
-    label(page.sheets.back()->child(0), "Note", "NOT FOR SALE", TextStyle::Body,
+    label(page.listItem_3->child(0), "Note", "NOT FOR SALE", TextStyle::Body,
           at(anchor::bottom, 0, -60).sized(600, 70));
     roundButton(root, "Button_arrow_l", "icons/arrow_left", Tone::Wood, at(-350, buyRow))
         .onPress(page, &LuckyDipPage::startTweenLeft);

@@ -37,6 +37,7 @@ void addLand(Object& scene) {
     shadows.mainDirectionalLight = scene.getInChildren<Lighting>();
     shadows.shadowDistance = farthestSeen;
     shadows.shadowResolution = ShadowSettings::Resolution::High;
+    shadows.overrideShadowDistance = shadows.overrideShadowResolution = true;
 }
 
 Object& addQuestArrow(Object& scene) {

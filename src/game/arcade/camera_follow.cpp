@@ -26,6 +26,8 @@ void CameraFollow::init() {
     hero.SetPositionStart();
     _startPos = object().localPosition();
     _arrow_quest = ArcadeSetting::Instanse->FindArrowQuest(ArcadeSetting::defaultQuestCode);
+    _arrowColliderSpere = colliderOf<SphereShape>(*_arrow_quest);
+    _arrowColliderBox = colliderOf<BoxShape>(*_arrow_quest);
     _arrow_quest->setActive(false);
     object().setLocalPosition(hero.object().localPosition() + _startPos);
 }
@@ -46,11 +48,10 @@ void CameraFollow::ShowArraw(const Object& arrow) {
     _arrow_quest->setPosition(arrow.position());
     _arrow_quest->setActive(true);
     const Collider* area = colliderOf<BoxShape>(arrow);
-    Collider& box = *colliderOf<BoxShape>(*_arrow_quest);
-    colliderOf<SphereShape>(*_arrow_quest)->setEnabled(!area);
-    box.setEnabled(area);
+    _arrowColliderSpere->setEnabled(!area);
+    _arrowColliderBox->setEnabled(area);
     if (area) {
-        box.setShape(area->shape(), area->center());
+        _arrowColliderBox->setShape(area->shape(), area->center());
         _arrow_quest->setRotation(arrow.rotation());
     }
 }

@@ -5,6 +5,8 @@
 
 namespace dustmark {
 
+class Collider;
+
 /// The town's camera. It keeps the offset from the hero that it has from the origin when the scene starts, puts the
 /// quest arrow on targets and flies to them.
 class CameraFollow : public Component {
@@ -33,8 +35,9 @@ private:
 
     bool _init = false;
     Vec3 _startPos, _oldPos;
-    /// Has a sphere trigger, then a box trigger, and the child "Arrow".
+    /// Has both triggers, and the child "Arrow".
     Ref<Object> _arrow_quest;
+    Ref<Collider> _arrowColliderSpere, _arrowColliderBox;
     /// The target of the flight under way.
     Ref<Object> _arrow;
     Tween _flight;

@@ -48,6 +48,10 @@ void ResourceParticleMovingBeh::Init(const Object& start, Object& target, std::f
     to = target;
     onComplete = std::move(arrived);
     withAcceleration = accelerates;
+    const ArcadeSetting& setting = *ArcadeSetting::Instanse;
+    speed = setting.PartToHeroSpeed;
+    completeRadius = setting.PartToHeroComplRad;
+    height = setting.PartToHeroHeight;
     initialDistance = distance(from, target.position());
     startTime = time().now;
     object().setPosition(from);
@@ -55,16 +59,14 @@ void ResourceParticleMovingBeh::Init(const Object& start, Object& target, std::f
 }
 
 void ResourceParticleMovingBeh::onUpdate() {
-    const ArcadeSetting& setting = *ArcadeSetting::Instanse;
     const Vec3 target = to->position();
     const float haste = withAcceleration ? std::max(static_cast<float>(time().now - startTime), 1.f) : 1;
-    const Vec3 ground =
-        moveTowards(flat(object().position()), flat(target), time().delta * setting.PartToHeroSpeed * haste);
+    const Vec3 ground = moveTowards(flat(object().position()), flat(target), time().delta * speed * haste);
     const float wholeWay = distance(flat(from), flat(target));
     const float progress = wholeWay > 0 ? distance(flat(from), ground) / wholeWay : 1;
-    const float arc = clamp01(4 * progress * (1 - progress)) * setting.PartToHeroHeight * initialDistance;
+    const float arc = clamp01(4 * progress * (1 - progress)) * height * initialDistance;
     object().setPosition(withY(ground, lerp(from.y, target.y, progress) + arc));
-    if (distance(object().position(), target) >= setting.PartToHeroComplRad)
+    if (distance(object().position(), target) >= completeRadius)
         return;
     setEnabled(false);
     if (const auto arrived = std::exchange(onComplete, {}))
@@ -89,11 +91,11 @@ Routine ResursPart::flyToHero() {
     const ArcadeSetting& setting = *ArcadeSetting::Instanse;
     const Object& hero = HeroControllerArcade::instance->object();
     Object& part = object();
-    float speed = setting.SpeedToHeroResursPart;
+    _speedToHero = setting.SpeedToHeroResursPart;
     do {
         co_await nextFrame();
-        part.setPosition(lerp(part.position(), hero.position(), time().delta * speed));
-        speed += gainPerFrame;
+        part.setPosition(lerp(part.position(), hero.position(), time().delta * _speedToHero));
+        _speedToHero += gainPerFrame;
     } while (distance(part.position(), hero.position()) >= setting.DistancToPickResursPart);
 
     townSound::play(townSound::collect);

@@ -23,6 +23,7 @@ private:
     Vec3 from;
     Ref<Object> to;
     std::function<void()> onComplete;
+    float speed = 7, completeRadius = 0.1f, height = 0.2f;
     float initialDistance = 0;
     double startTime = 0;
     bool withAcceleration = false;
@@ -47,6 +48,7 @@ private:
 
     ResursTypeEnum _resursType = ResursTypeEnum::none;
     bool _startToHero = false;
+    float _speedToHero = 8;
 };
 
 } // namespace dustmark

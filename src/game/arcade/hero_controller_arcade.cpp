@@ -51,6 +51,10 @@ int HeroControllerArcade::GetDamageTools() const {
     return ArcadeSetting::Instanse->toolDamageAt(town().GetLevelUgrade(UpgrateType::Tools));
 }
 
+int HeroControllerArcade::GetDamageWeapon() const {
+    return ArcadeSetting::Instanse->heroDamageAt(town().GetLevelUgrade(UpgrateType::Weapon));
+}
+
 bool HeroControllerArcade::BackPackIsFull(ResursTypeEnum type) const {
     if (type == ResursTypeEnum::mainMoney)
         return false;

@@ -46,6 +46,8 @@ public:
     bool BackPackIsFull(ResursTypeEnum type) const;
     float GetHeroSpeed() const;
     int GetDamageTools() const;
+    /// No shot uses it: targets are only pushed.
+    int GetDamageWeapon() const;
 
     /// For a second.
     void StopHero();
@@ -100,7 +102,8 @@ private:
 
     Ref<Object> _targetShooting;
     float _shootingTimePausedInner = 0;
-    bool _leftHandFiresNext = true;
+    /// The hand that fires next.
+    std::string_view _shootingHandLeftOrRight = "left";
     /// 0 while he runs towards the target and 1 while away from it.
     float _lastDiractionShotSpeed = 0;
 };

@@ -126,7 +126,8 @@ void HeroControllerArcade::keepShooting() {
 }
 
 void HeroControllerArcade::fire() {
-    const bool left = std::exchange(_leftHandFiresNext, !_leftHandFiresNext);
+    const bool left = _shootingHandLeftOrRight == "left";
+    _shootingHandLeftOrRight = left ? "right" : "left";
     _animator->setLayerWeight(leftShotLayer, left ? 1 : 0);
     _animator->setLayerWeight(rightShotLayer, left ? 0 : 1);
     _animator->playFrom("Pistol_Shoot_Dual", 0, _animator->layerIndex(left ? leftShotLayer : rightShotLayer));

@@ -1,16 +1,17 @@
 #include "game/arcade/pools.h"
 
 #include "engine/particles/particle_system.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace dustmark {
 
-void Pool::grow(Object& parent) {
-    putBack(instantiate(original, parent));
+void Pool::grow() {
+    putBack(instantiate(_original, _owner.object()));
 }
 
-Object& Pool::take(Object& parent) {
+Object& Pool::take() {
     if (_waiting.empty())
-        grow(parent);
+        grow();
     Object& copy = *_waiting.front();
     _waiting.pop_front();
     return copy;
@@ -24,25 +25,31 @@ void Pool::putBack(Object& copy) {
 void ResursPartPools::onCreate() {
     Instance = *this;
     for (int copy = 0; copy < _startCountResursPart; ++copy)
-        for (Pool* pool : {&_wood, &_rock, &_arcadeMoney, &_mainMoney, &_moneyCoin})
-            pool->grow(object());
+        for (Pool* pool :
+             {&_woodPoolList, &_rockPoolList, &_arcadeMoneyPoolList, &_mainMoneyPoolList, &_monetCoinPoolList})
+            pool->grow();
 }
 
 Pool* ResursPartPools::poolOf(ResursTypeEnum type) {
     switch (type) {
-    case ResursTypeEnum::wood: return &_wood;
+    case ResursTypeEnum::wood: return &_woodPoolList;
     case ResursTypeEnum::rock:
-    case ResursTypeEnum::woodBoard: return &_rock;
-    case ResursTypeEnum::arcadeMoney: return &_arcadeMoney;
-    case ResursTypeEnum::mainMoney: return &_mainMoney;
-    case ResursTypeEnum::MoneyCoin: return &_moneyCoin;
+    case ResursTypeEnum::woodBoard: return &_rockPoolList;
+    case ResursTypeEnum::arcadeMoney: return &_arcadeMoneyPoolList;
+    case ResursTypeEnum::mainMoney: return &_mainMoneyPoolList;
+    case ResursTypeEnum::MoneyCoin: return &_monetCoinPoolList;
     default: return nullptr;
     }
 }
 
 Object* ResursPartPools::GetPoolPart(ResursTypeEnum type) {
     Pool* pool = poolOf(type);
-    return pool ? &pool->take(object()) : nullptr;
+    if (!pool)
+        return nullptr;
+    Object& part = pool->take();
+    if (pool == &_rockPoolList)
+        part.get<MeshRenderer>().mesh = type == ResursTypeEnum::woodBoard ? boardMesh : rockMesh;
+    return &part;
 }
 
 void ResursPartPools::SetToPool(ResursTypeEnum type, Object& val) {
@@ -54,21 +61,21 @@ void ResursPartPools::SetToPool(ResursTypeEnum type, Object& val) {
 void EffectPools::onCreate() {
     instance = *this;
     for (int copy = 0; copy < _startCountEffect; ++copy)
-        for (Pool* pool : {&_effectWood, &_effectRock, &_effectMainMoney})
-            pool->grow(object());
+        for (Pool* pool : {&_effectWoodList, &_effectRockList, &_effectMainMoneyList})
+            pool->grow();
 }
 
 void EffectPools::PlayEffectResurs(ResursTypeEnum type, Vec3 pos) {
     if (type == ResursTypeEnum::wood)
-        startRoutine(play(&_effectWood, pos));
+        startRoutine(play(&_effectWoodList, pos));
     else if (type == ResursTypeEnum::rock)
-        startRoutine(play(&_effectRock, pos));
+        startRoutine(play(&_effectRockList, pos));
     else if (type == ResursTypeEnum::mainMoney)
-        startRoutine(play(&_effectMainMoney, pos));
+        startRoutine(play(&_effectMainMoneyList, pos));
 }
 
 Routine EffectPools::play(Pool* pool, Vec3 position) {
-    Object& effect = pool->take(object());
+    Object& effect = pool->take();
     effect.setPosition(position);
     effect.setActive(true);
     auto& particles = effect.get<ParticleSystem>();

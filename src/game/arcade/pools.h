@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/mesh.h"
 #include "engine/scene/template.h"
 #include "game/arcade/resurs_data.h"
 
@@ -7,27 +8,32 @@
 
 namespace dustmark {
 
-/// Inactive copies of one template, which wait as children of their owner's object.
+/// Inactive copies of one of its owner's templates, which wait as children of the owner's object.
 class Pool {
 public:
-    Template original;
+    Pool(Component& owner, const Template& original) : _owner(owner), _original(original) {}
+    Pool(const Pool&) = delete;
 
-    void grow(Object& parent);
+    void grow();
     /// Still inactive; an empty pool grows by one first.
-    Object& take(Object& parent);
+    Object& take();
     void putBack(Object& copy);
 
 private:
+    Component& _owner;
+    const Template& _original;
     std::deque<Ref<Object>> _waiting;
 };
 
-/// The visible parts that fly between nodes, buildings and the hero. Boards are shown as rock.
+/// The visible parts that fly between nodes, buildings and the hero. Boards are taken from the rock pool.
 class ResursPartPools : public Component {
 public:
     static inline Ref<ResursPartPools> Instance;
 
     int _startCountResursPart = 5;
-    Pool _wood, _rock, _arcadeMoney, _mainMoney, _moneyCoin;
+    Template _wood, _rock, _arcadeMoney, _mainMoney, _moneyCoin;
+    /// What a part of the rock pool looks like as a rock, and as a board.
+    MeshPtr rockMesh, boardMesh;
 
     /// Inactive; null for a kind that has no parts.
     Object* GetPoolPart(ResursTypeEnum type);
@@ -36,6 +42,9 @@ public:
 private:
     void onCreate() override;
     Pool* poolOf(ResursTypeEnum type);
+
+    Pool _woodPoolList{*this, _wood}, _rockPoolList{*this, _rock}, _arcadeMoneyPoolList{*this, _arcadeMoney},
+        _mainMoneyPoolList{*this, _mainMoney}, _monetCoinPoolList{*this, _moneyCoin};
 };
 
 /// The effects of blows on wood and rock, and of money.
@@ -44,7 +53,7 @@ public:
     static inline Ref<EffectPools> instance;
 
     int _startCountEffect = 2;
-    Pool _effectWood, _effectRock, _effectMainMoney;
+    Template _effectWood, _effectRock, _effectMainMoney;
 
     /// The other kinds have none.
     void PlayEffectResurs(ResursTypeEnum type, Vec3 pos);
@@ -52,6 +61,9 @@ public:
 private:
     void onCreate() override;
     Routine play(Pool* pool, Vec3 position);
+
+    Pool _effectWoodList{*this, _effectWood}, _effectRockList{*this, _effectRock},
+        _effectMainMoneyList{*this, _effectMainMoney};
 };
 
 } // namespace dustmark

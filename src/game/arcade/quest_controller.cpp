@@ -1,7 +1,10 @@
 #include "game/arcade/quest_controller.h"
 
+#include "engine/base/text.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "game/arcade/arcade_game_controller.h"
+#include "game/arcade/buildings/build_auto_resours.h"
 #include "game/arcade/camera_follow.h"
 #include "game/arcade/ui/arcade_main_ui.h"
 #include "game/core/my_debug.h"
@@ -58,6 +61,22 @@ void advance(QuestData& quest, int amount) {
         done = std::min(done, target);
 }
 
+/// Whether the player got ahead of the quest, so that what it asks for cannot be done again.
+bool isOvertaken(const QuestData& quest) {
+    const std::string& item = quest.TextItemForComplited;
+    switch (quest.QuestType) {
+    case BUILD_BUILDING: return town().BuildIsBuilded(item, BuildTypeEnum::buildingConstrictor);
+    case BUY_SOMETHING:
+        return std::ranges::any_of(town().GetOpenTools(),
+                                   [&](ToolsTypeEnum tool) { return lowerCase(nameOf(tool)) == item; });
+    case UPGRADE_LEVEL:
+        return std::ranges::any_of(findAll<BuildAutoResours>(), [&](const BuildAutoResours* yard) {
+            return nameOf(yard->_resursType) == item && !yard->IsMaxLevel();
+        });
+    default: return false;
+    }
+}
+
 } // namespace
 
 QuestProgress progressOf(QuestData& quest) {
@@ -69,9 +88,8 @@ QuestProgress progressOf(QuestData& quest) {
 void QuestController::setUp() {
     if (std::exchange(_init, true))
         return;
-    _camera = Ref<Camera> {
-        Camera::main()
-        } -> object().get<CameraFollow>();
+    const Ref<Camera> camera = Camera::main();
+    _camera = camera->object().get<CameraFollow>();
     bindPanel();
     loadQuests();
     catchUpOnFollowUps();
@@ -83,14 +101,11 @@ void QuestController::onDestroy() {
         town().Save();
 }
 
-QuestList& QuestController::quests() const {
-    return *town().SaveData.Quests;
-}
-
 void QuestController::loadQuests() {
-    bool changed = !town().SaveData.Quests;
+    _questsDataSave = town().SaveData.Quests;
+    bool changed = !_questsDataSave;
     if (changed) {
-        town().SaveData.Quests = std::make_shared<QuestList>();
+        town().SaveData.Quests = _questsDataSave = std::make_shared<QuestList>();
         for (const QuestData& definition : _questsDataSettingStart)
             quests().push_back(std::make_shared<QuestData>(freshQuest(definition, false)));
     }
@@ -164,13 +179,11 @@ Routine QuestController::chooseLater() {
 }
 
 Routine QuestController::checkWhatIsAlreadyDone() {
-    constexpr const char* blacksmith = "Build_blcksmth";
     co_await seconds(1.5f);
     if (town().ContractIsWin())
         TrySetValue(COMPLITING_CONTRACT, "", StaticSetting::MaxLevelInContract);
-    if (GetCurrentQuestTextItemForComplited() == blacksmith &&
-        town().BuildIsBuilded(blacksmith, BuildTypeEnum::buildingConstrictor))
-        TrySetValue(_currentQuest->QuestType, blacksmith, _currentQuest->ValueToComplited);
+    if (_currentQuest && isOvertaken(*_currentQuest))
+        TrySetValue(_currentQuest->QuestType, _currentQuest->TextItemForComplited, _currentQuest->ValueToComplited);
 }
 
 void QuestController::TrySetValue(QuestTypeEnum typeQuest, std::string_view nameValue, int val, ResursTypeEnum type) {

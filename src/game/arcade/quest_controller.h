@@ -67,7 +67,7 @@ private:
     void CheckDependensOldQuest(const QuestData& finished);
     Routine moveOnAfterReward();
     Routine WaitAndShowArrowAgeen();
-    QuestList& quests() const;
+    QuestList& quests() const { return *_questsDataSave; }
     const QuestDataSetting* settingOf(const QuestData& quest) const;
     int stepOf(const QuestData& quest) const;
 
@@ -85,7 +85,9 @@ private:
     Ref<Object> arrowOf(const QuestData& quest) const;
 
     Ref<CameraFollow> _camera;
-    /// An entry of the save's list.
+    /// The very list that the save holds.
+    std::shared_ptr<QuestList> _questsDataSave;
+    /// One of its entries.
     QuestData* _currentQuest = nullptr;
     /// No quest has had its first flight in this visit.
     bool _showArrowFirstNeed = true;

@@ -63,9 +63,9 @@ void ResursController::showProgress(bool shown) {
 Routine ResursController::regrow() {
     showProgress(true);
     auto& bar = object().child("Progress").getInChildren<InstancedProgressBar>();
-    for (float grown = 0; grown <= _timeToRestore;) {
-        grown += time().delta;
-        bar.SetValue(grown / _timeToRestore);
+    for (_timeToRestoreInner = 0; _timeToRestoreInner <= _timeToRestore;) {
+        _timeToRestoreInner += time().delta;
+        bar.SetValue(_timeToRestoreInner / _timeToRestore);
         co_await nextFrame();
     }
     showProgress(false);

@@ -58,6 +58,7 @@ private:
 
     int _countResursInner = 1;
     int _hitToDropInner = 0;
+    float _timeToRestoreInner = 0;
 };
 
 } // namespace dustmark

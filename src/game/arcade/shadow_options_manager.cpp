@@ -3,28 +3,26 @@
 namespace dustmark {
 
 void ShadowOptionsManager::onStart() {
-    ShadowSettings& settings = shadowSettings();
-    _deviceSettings = settings;
-    settings.distance = shadowDistance.value_or(settings.distance);
-    settings.resolution = shadowResolution.value_or(settings.resolution);
-    settings.quality = shadowQuality.value_or(settings.quality);
-    settings.fit = shadowProjection.value_or(settings.fit);
-    if (mainDirectionalLight && shadowQuality)
+    apply({shadowDistance, shadowResolution, shadowQuality, shadowProjection});
+    if (mainDirectionalLight && overrideShadowQuality)
         mainDirectionalLight->shadows = shadowQuality != ShadowSettings::Quality::None;
 }
 
 void ShadowOptionsManager::onDestroy() {
-    if (!resetSettingsOnDestroy || !_deviceSettings)
-        return;
+    if (resetSettingsOnDestroy)
+        apply({defaultShadowDistance, defaultShadowResolution, defaultShadowQuality, defaultShadowProjection});
+}
+
+void ShadowOptionsManager::apply(const ShadowSettings& values) const {
     ShadowSettings& settings = shadowSettings();
-    if (shadowDistance)
-        settings.distance = _deviceSettings->distance;
-    if (shadowResolution)
-        settings.resolution = _deviceSettings->resolution;
-    if (shadowQuality)
-        settings.quality = _deviceSettings->quality;
-    if (shadowProjection)
-        settings.fit = _deviceSettings->fit;
+    if (overrideShadowDistance)
+        settings.distance = values.distance;
+    if (overrideShadowResolution)
+        settings.resolution = values.resolution;
+    if (overrideShadowQuality)
+        settings.quality = values.quality;
+    if (overrideShadowProjection)
+        settings.fit = values.fit;
 }
 
 } // namespace dustmark

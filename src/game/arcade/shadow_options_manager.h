@@ -2,26 +2,33 @@
 
 #include "engine/render/lighting.h"
 
-#include <optional>
-
 namespace dustmark {
 
 /// Overrides the device's shadow settings for as long as its scene lasts.
 class ShadowOptionsManager : public Component {
 public:
     Ref<Lighting> mainDirectionalLight;
-    // What is left unset is not overridden.
-    std::optional<float> shadowDistance;
-    std::optional<ShadowSettings::Resolution> shadowResolution;
-    std::optional<ShadowSettings::Quality> shadowQuality;
-    std::optional<ShadowSettings::Fit> shadowProjection;
+    // Each setting counts only when its flag is set.
+    float shadowDistance = 0;
+    ShadowSettings::Resolution shadowResolution{};
+    ShadowSettings::Quality shadowQuality{};
+    ShadowSettings::Fit shadowProjection{};
+    bool overrideShadowDistance = false, overrideShadowResolution = false, overrideShadowQuality = false,
+         overrideShadowProjection = false;
     bool resetSettingsOnDestroy = true;
 
 private:
     void onStart() override;
     void onDestroy() override;
 
-    std::optional<ShadowSettings> _deviceSettings;
+    /// Changes the overridden settings only.
+    void apply(const ShadowSettings& values) const;
+
+    // The device's own.
+    float defaultShadowDistance = shadowSettings().distance;
+    ShadowSettings::Resolution defaultShadowResolution = shadowSettings().resolution;
+    ShadowSettings::Quality defaultShadowQuality = shadowSettings().quality;
+    ShadowSettings::Fit defaultShadowProjection = shadowSettings().fit;
 };
 
 } // namespace dustmark

@@ -1,6 +1,7 @@
 #include "game/arcade/buildings/build_auto_resours.h"
 #include "game/arcade/buildings/prodaction_build.h"
 #include "game/arcade/buildings/tool_sellers.h"
+#include "game/arcade/ui/arcade_main_ui.h"
 #include "game/services/timer_for_ads.h"
 #include "town_fixture.h"
 
@@ -108,6 +109,34 @@ TEST_F(Buildings, ACartLeavesAPackAndThenCountsDownInSight) {
     standOn("Build_sawmill(Clone)/Out", 60);
     standOn("Cart_wood/Mark");
     EXPECT_TRUE(canTap("AD_btn_res"));
+}
+
+TEST_F(Buildings, TheSmithKeepsANewChestOverARelaunch) {
+    settle();
+    getObject("Build_blcksmth(Clone)")
+        .get<BlackSmit>()
+        .NewAdsResursCanBay(std::make_shared<FreeAdsBtnDataSave>(Kind::rock, 17, 5));
+    resumeWith([](Save& main, SaveArcade&) { main.adsOff = true; });
+    standOn("Build_blcksmth(Clone)/Chest");
+    press("AD_btn_res");
+    EXPECT_EQ(stock(Kind::rock), 17) << "the developer's switch grants it without an advertisement";
+}
+
+TEST_F(Buildings, TheSawmillDescribesBothOfItsSides) {
+    settle();
+    auto& mill = getObject("Build_sawmill(Clone)").get<ProdactionBuild>();
+    mill._capacityLevelOut = 5;
+    EXPECT_EQ(mill.GetCapacityInLevel(true), 10) << "here the main side is the input";
+    EXPECT_EQ(mill.GetMaxCapacityResurs(1, true), 40) << "and here the output";
+    EXPECT_EQ(mill.GetTotalTimeToGetResurs(1), 2);
+    EXPECT_EQ(mill.GetResursAdsInfo().TypeResurs, mill.GetMainResurs(false));
+
+    standOn("Build_sawmill(Clone)/Out");
+    ArcadeMainUi::Instanse->UpgradeBuildAdsComplited();
+    ArcadeMainUi::Instanse->HideAdsBtnUniversal(false);
+    game.run(0.4f);
+    EXPECT_TRUE(showsText("Lvl 1"));
+    EXPECT_FALSE(findObject("BuildPanel"));
 }
 
 TEST_F(Buildings, ThePickIsOnDiskAsSoonAsItIsBought) {

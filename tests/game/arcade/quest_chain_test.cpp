@@ -128,6 +128,36 @@ TEST_F(QuestChain, ASiteKeepsWhatWasPaidAndOneRestoredFullyPaidCompletes) {
     EXPECT_EQ(findAll<TemporarySellerBuild>().size(), 1u);
 }
 
+TEST_F(QuestChain, AQuestThatThePlayerGotAheadOfCompletesByItself) {
+    settle();
+    const struct {
+        const char* code;
+        int mineLevel;
+        bool completes;
+    } cases[] = {{"deeper", 8, false}, {"deeper", 9, true}, {"blacksmith", 1, true},
+                 {"lumber", 1, true},  {"pick", 1, true},   {"tools", 9, false}};
+    for (const auto& one : cases) {
+        resumeWith([&](Save&, SaveArcade& arcade) {
+            recordOf(arcade, "Building_mine(Clone)").level = one.mineLevel;
+            for (const auto& saved : *arcade.Quests) {
+                saved->IsComplited = saved->isRewardTaked = saved->Code != one.code;
+                saved->ValueInner = 0;
+            }
+        });
+        game.run(2);
+        EXPECT_EQ(quest().Code, one.code);
+        EXPECT_EQ(quest().IsComplited, one.completes) << one.code;
+    }
+}
+
+TEST_F(QuestChain, LeavingInThePauseAfterARewardStillOpensTheNextPlot) {
+    arrive();
+    ASSERT_EQ(play(game, 60), Outcome::Win);
+    town().GoToContract();
+    SaveArcade onDisk = readSaveArcade();
+    EXPECT_TRUE(recordOf(onDisk, "Place_serif").CanBuild);
+}
+
 TEST_F(QuestChain, CountsOnlyWhatTheQuestAsksForAndNoMoreThanItsTarget) {
     settle();
     QuestController& quests = *QuestController::Instance;

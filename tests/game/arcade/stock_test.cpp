@@ -1,8 +1,11 @@
+#include "engine/audio/audio.h"
 #include "engine/physics/body.h"
 #include "engine/render/lighting.h"
 #include "game/arcade/arcade_setting.h"
 #include "game/arcade/flying_parts.h"
+#include "game/arcade/pools.h"
 #include "game/arcade/resurs_controller.h"
+#include "game/arcade/sound_controller_arcade.h"
 #include "town_fixture.h"
 
 namespace dustmark {
@@ -108,6 +111,45 @@ TEST_F(Stock, APartThatStartsRightAboveTheHeroStillArrives) {
     sendPartToHero(hero(), Kind::wood, hero().InOutPointResurs->position() + axis::up, [&] { arrived = true; });
     game.tick(3);
     EXPECT_TRUE(arrived);
+}
+
+TEST_F(Stock, BoardsShareTheRockPoolAndKeepTheirOwnLook) {
+    arrive();
+    ResursPartPools& pools = *ResursPartPools::Instance;
+    for (int taken = 1; taken < pools._startCountResursPart; ++taken)
+        pools.GetPoolPart(Kind::rock);
+    Object& part = *pools.GetPoolPart(Kind::woodBoard);
+    const MeshPtr asBoard = part.get<MeshRenderer>().mesh;
+    pools.SetToPool(Kind::woodBoard, part);
+    EXPECT_EQ(pools.GetPoolPart(Kind::rock), &part);
+    EXPECT_NE(part.get<MeshRenderer>().mesh, asBoard);
+    EXPECT_FALSE(pools.GetPoolPart(Kind::none));
+}
+
+TEST_F(Stock, ASoundOnATargetWaitsForItsTimeAndPlaysAtFullVolume) {
+    arrive();
+    Object& target = getObject("Tree_1");
+    SoundControllerArcade::Sound->playSound("sound/Arcade_sounds/none", 1, 0, target);
+    EXPECT_FALSE(target.find<AudioSource>());
+    SoundControllerArcade::Sound->playSound("sound/Arcade_sounds/Build", 0.3f, 0.5f, target);
+    game.run(0.4f);
+    EXPECT_FALSE(target.get<AudioSource>().isPlaying());
+    game.run(0.2f);
+    EXPECT_TRUE(target.get<AudioSource>().isPlaying());
+    EXPECT_EQ(target.get<AudioSource>().volume, 1);
+    game.run(5);
+    EXPECT_FALSE(target.find<AudioSource>());
+}
+
+TEST_F(Stock, OnePartFliesAtATimeAndAnUnknownQuestGetsTheDefaultIcon) {
+    arrive();
+    ArcadeSetting& setting = *ArcadeSetting::Instanse;
+    EXPECT_TRUE(setting.CanRespawnNewPart());
+    game.tick(3);
+    EXPECT_FALSE(setting.CanRespawnNewPart());
+    game.tick(3);
+    EXPECT_TRUE(setting.CanRespawnNewPart());
+    EXPECT_EQ(setting.FindIconQuest("unknown"), loadPicture("icons/town"));
 }
 
 TEST_F(Stock, TheHeroFiresAtTheRangeAndPutsHisGunsAwayForWork) {

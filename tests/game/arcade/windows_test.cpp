@@ -45,6 +45,7 @@ TEST_F(Windows, HeroUpgradesTakeEffect) {
     EXPECT_EQ(readSave().heroDamageLevel, 2);
     EXPECT_EQ(town().MaxBackPackCapacity(), 210);
     EXPECT_EQ(hero().GetDamageTools(), 2);
+    EXPECT_EQ(hero().GetDamageWeapon(), 12);
     EXPECT_FLOAT_EQ(hero().GetHeroSpeed(), 6);
     EXPECT_TRUE(showsText("MAX"));
     EXPECT_FALSE(canTap("Slot_Upgrade_1/Btn_upgrade"));
@@ -122,6 +123,21 @@ TEST_F(Windows, SettingsAreSavedAndTheDeveloperPanelIsAbsent) {
     resume();
     EXPECT_EQ(audio::listenerVolume(), 0);
     EXPECT_FALSE(town().VibroEnable());
+}
+
+TEST_F(Windows, TheDeveloperPanelChangesTheStockAndTheQuest) {
+    arrive();
+    StaticSetting::DevMenuEnable = true;
+    game.load(StaticSetting::ArcadeScreenName);
+    press("DevelopConsoleArcade/+100");
+    EXPECT_EQ(town().CurrBackPackCapacity(), 300);
+    press("PRESET");
+    EXPECT_EQ(town().CurrBackPackCapacity(), 0);
+    EXPECT_EQ(stock(Kind::mainMoney), 15);
+    press("DevelopConsoleArcade/CONTRACT");
+    EXPECT_FALSE(quest().IsComplited);
+    press("QUEST");
+    EXPECT_TRUE(quest().IsComplited);
 }
 
 } // namespace

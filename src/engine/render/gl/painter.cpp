@@ -1,6 +1,7 @@
 #include "engine/render/gl/painter.h"
 
 #include "engine/base/log.h"
+#include "engine/render/regrouping.h"
 
 namespace dustmark::gl {
 namespace {
@@ -183,7 +184,10 @@ void Painter::draw(std::span<const Vertex> triangles, const Material& material) 
     drawTriangles(0, triangles.size(), statistics);
 }
 
-void Painter::draw(const DrawList& list) {
+void Painter::draw(const DrawList& given) {
+    const DrawList list = regrouped(given, _pass.worldToClip);
+    if (list.batches.empty())
+        return;
     std::vector<Vertex> vertices;
     vertices.reserve(list.points.size());
     for (const DrawList::Point& point : list.points)

@@ -60,14 +60,21 @@ void BuildAutoResours::SetNewResurs() {
 void BuildAutoResours::SpendResursToHero() {
     if (_currCapacity <= 0)
         return;
-    setAnimating(canvas(), true);
+    StartAnim();
     --_currCapacity;
     showLabel();
     showHeap();
     town().SetResurse(_resursType, 1, true);
     if (ArcadeSetting::Instanse->CanRespawnNewPart())
-        sendPartToHero(*this, _resursType, object().child("Pivot_Res_Out").position(),
-                       [this] { setAnimating(canvas(), false); });
+        sendPartToHero(*this, _resursType, object().child("Pivot_Res_Out").position(), [this] { StopAnim(); });
+}
+
+void BuildAutoResours::StartAnim() {
+    setAnimating(canvas(), true);
+}
+
+void BuildAutoResours::StopAnim() {
+    setAnimating(canvas(), false);
 }
 
 void BuildAutoResours::onUpgraded() {

@@ -19,6 +19,8 @@ public:
     int GetCurrCapacity() const { return _currCapacity; }
     /// One unit.
     void SpendResursToHero();
+    void StartAnim();
+    void StopAnim();
 
     ResursTypeEnum GetMainResurs(bool) const override { return _resursType; }
     int GetCapacityInLevel(bool) const override { return _capacityInLevel; }

@@ -55,8 +55,8 @@ Routine FreeResurs::respawn() {
     object().child("Res_pack").setActive(false);
     canvas().setActive(true);
     countdown.setActive(true);
-    for (float left = FreeAdsData->RespawnTime; left > 0; left -= time().delta) {
-        countdown.getInChildren<ui::Text>().text = fmt::format("{:.2f}", left);
+    for (_timeToRespawnInner = FreeAdsData->RespawnTime; _timeToRespawnInner > 0; _timeToRespawnInner -= time().delta) {
+        countdown.getInChildren<ui::Text>().text = fmt::format("{:.2f}", _timeToRespawnInner);
         co_await nextFrame();
     }
     _isActive = false;

@@ -28,6 +28,7 @@ private:
     /// The pack is out, or the countdown runs.
     bool _isActive = false;
     bool _showing = false;
+    float _timeToRespawnInner = 0;
 };
 
 /// A cart's pack, which the hero empties unit by unit.

@@ -26,12 +26,15 @@ void OfferingBuilding::grantOffer() {
 void OfferingBuilding::restoreOffer(std::shared_ptr<FreeAdsBtnDataSave> offer) {
     if (offer)
         FreeAdsData = std::move(offer);
-    cancelCalls(&OfferingBuilding::bringOfferBack);
-    if (!FreeAdsData->CanShow)
-        callAfter(FreeAdsData->RespawnTime, &OfferingBuilding::bringOfferBack);
+    _resursRespawnAdsInnet = FreeAdsData->RespawnTime;
 }
 
-void OfferingBuilding::bringOfferBack() {
+void OfferingBuilding::onLateUpdate() {
+    if (FreeAdsData->CanShow)
+        return;
+    _resursRespawnAdsInnet -= time().delta;
+    if (_resursRespawnAdsInnet > 0)
+        return;
     FreeAdsData->CanShow = true;
     showOffer();
 }

@@ -21,13 +21,14 @@ protected:
     void restoreOffer(std::shared_ptr<FreeAdsBtnDataSave> offer);
 
 private:
+    void onLateUpdate() override;
     virtual std::string placement() const = 0;
     virtual void grantOffer();
     /// The offer has gone or come back.
     virtual void showOffer() {}
 
-    void bringOfferBack();
-
+    /// The time until the offer comes back.
+    float _resursRespawnAdsInnet = 0;
     RewardedRequest _advertisement;
 };
 

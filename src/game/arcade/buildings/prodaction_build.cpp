@@ -71,14 +71,22 @@ void ProdactionBuild::GetResursToHeroForLoad(const HeroControllerArcade& hero) {
 }
 
 void ProdactionBuild::GetOutResursToHero() {
-    setAnimating(canvas(), CanGetOutResurs());
     if (!CanGetOutResurs())
-        return;
+        return StopAnim();
+    StartAnim();
     --_currCapacityOut;
     town().SetResurse(_resursOutType, 1, true);
     showLabels();
     if (ArcadeSetting::Instanse->CanRespawnNewPart())
         sendPartToHero(*this, _resursOutType, object().position() + axis::up);
+}
+
+void ProdactionBuild::StartAnim() {
+    setAnimating(canvas(), true);
+}
+
+void ProdactionBuild::StopAnim() {
+    setAnimating(canvas(), false);
 }
 
 void ProdactionBuild::onUpgraded() {

@@ -24,6 +24,8 @@ public:
     // One unit each.
     void GetResursToHeroForLoad(const HeroControllerArcade& hero);
     void GetOutResursToHero();
+    void StartAnim();
+    void StopAnim();
 
     ResursTypeEnum GetMainResurs(bool main) const override { return main ? _resursInType : _resursOutType; }
     int GetCapacityInLevel(bool main) const override { return main ? _capacityLevelIn : _capacityLevelOut; }
@@ -59,6 +61,7 @@ class InProdaction : public HeroTrigger {
 
 class OutProdaction : public HeroTrigger {
     void onHeroStay(HeroControllerArcade& hero) override;
+    void onHeroExit() override { owner<ProdactionBuild>().StopAnim(); }
 };
 
 } // namespace dustmark

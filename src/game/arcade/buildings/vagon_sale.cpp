@@ -10,6 +10,10 @@
 
 namespace dustmark {
 
+bool VagonSale::OnlyArcadeMoneyResurs() const {
+    return town().HaveOnlyArcadeMoneyResurs();
+}
+
 void VagonSale::StartAnim() {
     setAnimating(object().child("Build_animated"), true);
 }
@@ -38,10 +42,11 @@ void VagonSale::payBack() {
 void VagonSaleCollider::onHeroStay(HeroControllerArcade& hero) {
     if (!hero.CanSpendResurs())
         return;
-    if (town().HaveOnlyArcadeMoneyResurs()) {
-        owner<VagonSale>().SellArcadeMoney(hero);
+    auto& wagon = owner<VagonSale>();
+    if (wagon.OnlyArcadeMoneyResurs()) {
+        wagon.SellArcadeMoney(hero);
     } else if (town().CanShowSellWindows()) {
-        owner<VagonSale>().StopAnim();
+        wagon.StopAnim();
         if (!std::exchange(_sellWindowsIsOpen, true))
             ArcadeMainUi::Instanse->ShowSellBackPack();
     }

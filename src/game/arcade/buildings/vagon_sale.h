@@ -10,6 +10,7 @@ class VagonSale : public Component {
 public:
     /// One coin.
     void SellArcadeMoney(const HeroControllerArcade& hero);
+    bool OnlyArcadeMoneyResurs() const;
     void StartAnim();
     void StopAnim();
 

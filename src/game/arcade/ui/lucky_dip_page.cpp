@@ -38,7 +38,7 @@ int LuckyDipPage::price() const {
 }
 
 void LuckyDipPage::refresh() {
-    for (const Ref<Object>& sheet : sheets)
+    for (const Ref<Object>& sheet : sheets())
         for (const Object* cell : sheet->childrenView()) {
             const int number = numberOf(*cell);
             cell->child("Open").setActive(owns(number));
@@ -49,7 +49,7 @@ void LuckyDipPage::refresh() {
 }
 
 void LuckyDipPage::clearSelection() {
-    for (const Ref<Object>& sheet : sheets)
+    for (const Ref<Object>& sheet : sheets())
         for (const Object* cell : sheet->childrenView())
             cell->child("Selection").setActive(false);
 }
@@ -64,7 +64,8 @@ void LuckyDipPage::swichSkin(int val) {
 void LuckyDipPage::buyRandom() {
     if (_randomAlreadyStart || town().GetResurse(ResursTypeEnum::mainMoney) < price())
         return;
-    std::vector<Object*> candidates = (sheets[0]->active() ? sheets[0] : sheets[1])->children();
+    const Object& listTmp = listItem_1->active() ? *listItem_1 : *listItem_2;
+    std::vector<Object*> candidates = listTmp.children();
     std::erase_if(candidates, [this](const Object* cell) { return owns(numberOf(*cell)); });
     if (candidates.empty())
         return;
@@ -106,13 +107,10 @@ void LuckyDipPage::setButtonsEnabled(bool enabled) {
 void LuckyDipPage::slide(int direction) {
     if (std::exchange(_tweenStart, true))
         return;
-    Object& leaving = *sheets[_sheet];
-    _sheet = (_sheet + direction + sheetCount) % sheetCount;
-    Object& coming = *sheets[_sheet];
-    for (int sheet = 0; sheet < sheetCount; ++sheet) {
-        litDots[sheet]->setActive(sheet == _sheet);
-        dimDots[sheet]->setActive(sheet != _sheet);
-    }
+    Object& leaving = *sheets()[_dotCount - 1];
+    _dotCount = (_dotCount - 1 + direction + sheetCount) % sheetCount + 1;
+    Object& coming = *sheets()[_dotCount - 1];
+    showDots();
     coming.setActive(true);
     const Vec2 way{slideWay * direction, 0};
     tween::anchoredMove(coming.get<ui::Rect>().setAnchoredPosition(way), {}, slideSeconds);
@@ -120,6 +118,14 @@ void LuckyDipPage::slide(int direction) {
         leaving.setActive(false);
         _tweenStart = false;
     });
+}
+
+void LuckyDipPage::showDots() {
+    const std::array lit{_dot1_enable, _dot2_enable, _dot3_enable}, dim{_dot1_disable, _dot2_disable, _dot3_disable};
+    for (int sheet = 0; sheet < sheetCount; ++sheet) {
+        lit[sheet]->setActive(sheet + 1 == _dotCount);
+        dim[sheet]->setActive(sheet + 1 != _dotCount);
+    }
 }
 
 LuckyDipPage::Goods ArcadeUIShopChar::goods() const {

@@ -12,9 +12,10 @@ public:
     /// The first number of the third sheet.
     static constexpr int firstExtra = 12;
 
-    std::array<Ref<Object>, sheetCount> sheets;
-    /// Each sheet's dot while it is shown, and while it is not.
-    std::array<Ref<Object>, sheetCount> litDots, dimDots;
+    Ref<Object> listItem_1, listItem_2, listItem_3;
+    // Each sheet's dot while it is shown, and while it is not.
+    Ref<Object> _dot1_enable, _dot2_enable, _dot3_enable;
+    Ref<Object> _dot1_disable, _dot2_disable, _dot3_disable;
     float slideSeconds = 0.3f;
 
     void buyRandom();
@@ -37,6 +38,7 @@ private:
     virtual void buyAndWear(int number) = 0;
     virtual void wear(int number) = 0;
 
+    std::array<Ref<Object>, sheetCount> sheets() const { return {listItem_1, listItem_2, listItem_3}; }
     int numberOf(const Object& cell) const;
     bool owns(int number) const;
     int price() const;
@@ -46,8 +48,10 @@ private:
     Routine draw(std::vector<Object*> candidates);
     void award(const Object& cell);
     void slide(int direction);
+    void showDots();
 
-    int _sheet = 0;
+    /// The sheet that is shown, from 1.
+    int _dotCount = 1;
     bool _randomAlreadyStart = false;
     bool _tweenStart = false;
 };

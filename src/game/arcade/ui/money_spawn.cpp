@@ -78,7 +78,8 @@ void MoneySpawn::advance(Money& money, bool homing, float& turnRate) {
     const Vec3 step = money.direction * money.speed * time().delta;
     if (squaredWay <= dot(step, step))
         return land(money);
-    money.object->translate(step * (screenSize().y / referenceHeight));
+    const float speedAdjust = screenSize().y / referenceHeight;
+    money.object->translate(step * speedAdjust);
     money.object->rotate({0, 0, money.rotationSpeed * 60 * time().delta});
 }
 

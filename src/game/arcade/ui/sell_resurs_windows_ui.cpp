@@ -11,8 +11,8 @@
 namespace dustmark {
 
 void SellSlotUi::SetData(const ResursData& res) {
-    _kind = res.ResursType;
-    ArcadeSetting::Instanse->showIcon(object().child("Icon"), _kind);
+    _res = &res;
+    ArcadeSetting::Instanse->showIcon(object().child("Icon"), _res->ResursType);
     slider().changed.replace(*this, &SellSlotUi::showChoice);
     proposeAmount();
 }
@@ -21,12 +21,8 @@ ui::Slider& SellSlotUi::slider() const {
     return object().child("Slider").get<ui::Slider>();
 }
 
-int SellSlotUi::carried() const {
-    return town().GetResurse(_kind);
-}
-
 int SellSlotUi::priceOf(int units) const {
-    return units * ArcadeSetting::Instanse->GetCostResurs(_kind);
+    return units * ArcadeSetting::Instanse->GetCostResurs(_res->ResursType);
 }
 
 void SellSlotUi::proposeAmount() {
@@ -62,9 +58,9 @@ int SellSlotUi::SellAll() {
 }
 
 void SellSlotUi::sell(int units, bool refreshesMoney) {
-    town().SpendResurse(_kind, units, refreshesMoney, false);
+    town().SpendResurse(_res->ResursType, units, refreshesMoney, false);
     town().SetResurse(ResursTypeEnum::mainMoney, priceOf(units), false);
-    QuestController::Instance->TrySetValue(QuestTypeEnum::SELL_RESURS, "", units, _kind);
+    QuestController::Instance->TrySetValue(QuestTypeEnum::SELL_RESURS, "", units, _res->ResursType);
     proposeAmount();
 }
 

@@ -21,13 +21,14 @@ public:
 
 private:
     ui::Slider& slider() const;
-    int carried() const;
+    int carried() const { return _res->Count; }
     int priceOf(int units) const;
     void sell(int units, bool refreshesMoney);
     void proposeAmount();
     void showChoice(float chosen);
 
-    ResursTypeEnum _kind = ResursTypeEnum::none;
+    /// The stock's own entry, so its count follows every sale.
+    const ResursData* _res = nullptr;
 };
 
 /// The window in which the hero sells what he carries. Its slots exist only while it is open.
