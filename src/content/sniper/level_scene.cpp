@@ -88,21 +88,12 @@ void addFigure(Stage& stage, Entry& entry) {
         fail("another figure has this id");
 }
 
-std::string fileOfLevel(int level) {
-    return fmt::format("levels/{:02}.json", level);
-}
-
-/// A level without a file of its own plays one of the first three.
-std::string fileToPlay(int level) {
-    return assetExists(fileOfLevel(level)) ? fileOfLevel(level) : fileOfLevel((level - 1) % 3 + 1);
-}
-
 /// The build index of a first-person level that only the developer console loads.
 constexpr int gunLevel = 76;
 
 void registerLevel(int level, std::string name) {
     registerScene(level, std::move(name), [level](Object& scene) {
-        const std::string file = fileToPlay(level);
+        const std::string file = fmt::format("levels/{:02}.json", level);
         buildLevel(scene, file, readAsset(file));
     });
 }

@@ -24,16 +24,8 @@ using Route = std::vector<const Object*>;
 constexpr LayerMask sceneryLayer = layerBit(layers::Default);
 constexpr float chestHeight = 1.05f, headHeight = 1.55f, saddleHeight = 0.75f;
 
-std::string fileOf(int level) {
-    return fmt::format("levels/{:02}.json", level);
-}
-
-std::vector<int> levelsWithFiles() {
-    std::vector<int> levels;
-    for (int level = 1; level <= StaticSetting::MaxLevel; ++level)
-        if (assetExists(fileOf(level)))
-            levels.push_back(level);
-    return levels;
+nlohmann::json fileOf(int level) {
+    return nlohmann::json::parse(readAsset(fmt::format("levels/{:02}.json", level)));
 }
 
 GameTypes typeOf(int level) {
@@ -96,8 +88,12 @@ protected:
     static GameController& level() { return *GameController::gameController; }
     static std::vector<Object*> figures() { return getObject("Level_stuff/human").children(); }
 
+    static std::optional<RayHit> floorUnder(Vec3 point) {
+        return physics::raycast({point + axis::up * 0.4f, -axis::up}, 0.6f, sceneryLayer, Triggers::Ignore);
+    }
+
     static void expectStandingRoom(const Object& figure, Vec3 point) {
-        const auto floor = physics::raycast({point + axis::up * 0.4f, -axis::up}, 0.6f, sceneryLayer, Triggers::Ignore);
+        const auto floor = floorUnder(point);
         EXPECT_TRUE(floor && std::abs(floor->point.y - point.y) < 0.16f) << describe(figure, point) << " has no floor";
         for (const auto& solid : physics::overlapSphere(point + axis::up * 0.6f, 0.18f, sceneryLayer, Triggers::Ignore))
             EXPECT_NE(solid->name(), "Wall") << describe(figure, point) << " is inside a set piece";
@@ -163,12 +159,34 @@ TEST_P(LevelFile, EveryEnemyCanBeShotWhereverItComesToRest) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, LevelFile, testing::ValuesIn(levelsWithFiles()), testing::PrintToStringParamName());
+TEST_P(LevelFile, NobodyDiesOrIsLostBeforeTheFirstShot) {
+    game.run(8);
+    EXPECT_FALSE(level().IsAttempt());
+    EXPECT_FALSE(level().LevelEnd());
+
+    const auto cast = fileOf(GetParam()).at("figures");
+    const auto needed = std::ranges::count_if(
+        cast, [](const auto& entry) { return entry.at("kind") != "passerBy" && !entry.value("spare", false); });
+    int bandits = 0, present = 0;
+    for (const Human* human : findAll<Human>(Inactive::Include)) {
+        const Object& figure = human->object();
+        EXPECT_FALSE(human->IsDead) << describe(figure, figure.position());
+        EXPECT_TRUE(floorUnder(figure.position())) << describe(figure, figure.position()) << " has left the floor";
+        present += !human->IsRemovingCandidate;
+        bandits += human->humanBanditType != Role::target && human->humanBanditType != Role::boss &&
+                   human->humanBanditType != Role::civil;
+    }
+    EXPECT_EQ(present, needed);
+    EXPECT_EQ(level().CountEnemy(), bandits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, LevelFile, testing::Range(1, StaticSetting::MaxLevel + 1),
+                         testing::PrintToStringParamName());
 
 TEST(Campaign, NoTwoLevelsShareBothPlaceAndCast) {
     std::map<std::pair<std::string, std::multiset<std::string>>, int> seen;
-    for (const int level : levelsWithFiles()) {
-        const auto file = nlohmann::json::parse(readAsset(fileOf(level)));
+    for (int level = 1; level <= StaticSetting::MaxLevel; ++level) {
+        const auto file = fileOf(level);
         std::multiset<std::string> cast;
         for (const auto& figure : file.at("figures"))
             cast.insert(figure.at("kind").get<std::string>());
