@@ -61,52 +61,60 @@ bool sweepEndangersCivilian(Vec3 point) {
     return false;
 }
 
+/// One press of the finger, which sweeps from mark to mark.
+class Burst {
+public:
+    /// Takes a tick. False when no mark is left, or a civilian is in the way.
+    bool sweep(Driver& driver, AimingFinger& finger, const AimDrag& aim) {
+        const std::optional<Vec3> point = _tracker.ahead(lagSeconds);
+        _held += tickSeconds;
+        if (point)
+            return !sweepEndangersCivilian(*point) && finger.steer(driver, aim, *point - sight().origin);
+        driver.tick();
+        return _tracker.hasMark() || _held < patienceSeconds / 2;
+    }
+
+private:
+    Tracker _tracker;
+    float _held = 0;
+};
+
 class WeaponBot : public Bot {
 public:
     std::optional<Outcome> outcome() const override { return levelOutcome(); }
 
 protected:
-    /// Holds the finger down and sweeps from mark to mark, until none is left or a civilian is in the way.
-    void spray(Driver& driver, const AimDrag& aim, const std::function<bool()>& armed) {
-        Tracker tracker;
-        for (float held = 0; armed() && !level().LevelEnd() && !level().pause; held += tickSeconds) {
-            const std::optional<Vec3> point = tracker.ahead(lagSeconds);
-            if (!tracker.hasMark() && held > patienceSeconds / 2)
-                break;
-            if (!point)
-                driver.tick();
-            else if (sweepEndangersCivilian(*point) || !finger.steer(driver, aim, *point - sight().origin))
-                break;
-        }
+    /// One tick of the burst, or its end.
+    void keepFiring(Driver& driver, const AimDrag& aim, bool armed) {
+        if (armed && !level().LevelEnd() && !level().pause && burst->sweep(driver, finger, aim))
+            return;
+        burst.reset();
         driver.up();
     }
 
     AimingFinger finger;
+    std::optional<Burst> burst;
 };
 
-/// Looks at a mark from cover first, and then steps up to the weapon.
 class CoverBot : public WeaponBot {
-public:
-    void act(Driver& driver) override {
+protected:
+    static CameraControll& rig() { return *level().CameraController(); }
+
+    /// Looks at a mark from cover first, and then presses the fire button. False when he stays in cover.
+    bool stepUp(Driver& driver) {
         driver.run(reactionSeconds);
         const std::optional<Vec2> button = findTapTarget("HELPER/button").point;
         const std::optional<Mark> mark = chooseMark({rig().endPoint->position(), sight().direction});
         // Those who hide show themselves only after a first shot.
         if (!button || (!mark && level().IsAttempt()))
-            return;
+            return false;
         if (mark)
             turnInCover(driver, mark->point());
         finger.press(driver, *button);
-        useWeapon(driver);
+        return true;
     }
 
-protected:
-    static CameraControll& rig() { return *level().CameraController(); }
-
 private:
-    /// Begins with the finger down, and lifts it.
-    virtual void useWeapon(Driver& driver) = 0;
-
     void turnInCover(Driver& driver, Vec3 point) {
         finger.press(driver, openGround);
         for (float spent = 0; spent < 2 * reactionSeconds; spent += tickSeconds)
@@ -119,13 +127,18 @@ private:
 
 /// For the gatling gun and the twin revolvers.
 class QuickFireBot : public CoverBot {
-    void useWeapon(Driver& driver) override {
-        spray(driver, rig(), [] { return rig().ReadyToAttack; });
+    void act(Driver& driver) override {
+        if (burst)
+            keepFiring(driver, rig(), rig().ReadyToAttack);
+        else if (stepUp(driver))
+            burst = Burst{};
     }
 };
 
 class CannonBot : public CoverBot {
-    void useWeapon(Driver& driver) override {
+    void act(Driver& driver) override {
+        if (!stepUp(driver))
+            return;
         constexpr float flightSeconds = 0.45f, slack = 0.15f;
         Tracker tracker;
         for (float aimed = 0; aimed < patienceSeconds && rig().ReadyToAttack; aimed += tickSeconds) {
@@ -148,11 +161,15 @@ class CannonBot : public CoverBot {
 class FirstPersonBot : public WeaponBot {
 public:
     void act(Driver& driver) override {
+        if (burst) {
+            keepFiring(driver, *EntitiesLocator::Instance().cameraControllFps, true);
+            return;
+        }
         driver.run(reactionSeconds);
         if (level().LevelEnd() || (!chooseMark(sight()) && level().IsAttempt()))
             return;
         finger.press(driver, openGround);
-        spray(driver, *EntitiesLocator::Instance().cameraControllFps, [] { return true; });
+        burst = Burst{};
     }
 };
 

@@ -1,5 +1,6 @@
 // What the canvas shows while a level is played, but for the scope and the reticles.
 #include "content/lobby/canvas_parts.h"
+#include "content/sniper/weapons/weapon_rigs.h"
 #include "game/combat/indicators/button_to_shot_ui.h"
 #include "game/combat/indicators/enemy_arrows.h"
 #include "game/combat/indicators/hero_indicators.h"
@@ -64,7 +65,9 @@ Object& addReloadBar(Object& canvas, GameTypes type) {
 
     // As long as the hero takes at speed 1; revolvers always take the same.
     const bool revolvers = type == GameTypes::Pistol || type == GameTypes::Bonus;
-    const float seconds = revolvers ? PistolsWeapon::reloadSeconds : 2;
+    const float revolverSeconds =
+        type == GameTypes::Bonus ? sniper::firstPersonReloadSeconds : PistolsWeapon::reloadSeconds;
+    const float seconds = revolvers ? revolverSeconds : 2;
     Clip reload{.name = "reload", .length = seconds};
     reload.fill("Bar/Fill", {{0, 0}, {seconds, 1, Ease::Linear}});
     holder.add<Animator>().graph =

@@ -82,8 +82,7 @@ void HeroController::UpdateHeroParams() {
     } else if (isWeaponLevel(level().gameType)) {
         riffle->setActive(false);
     } else {
-        // In first person he has two six-shooters: a bullet for each icon of the counter.
-        level().CountAmo = _countAmo = StaticSetting::MaxBulletLevel;
+        level().CountAmo = _countAmo = GetHeroAmmoAmount();
     }
     EntitiesLocator::Instance().mainUI->reloadAmoUi();
 }

@@ -109,8 +109,9 @@ void MainUI::reloadAmoUi() {
         setAmmoStrip(hero().GetHeroAmmoAmount());
         return;
     }
-    for (const Ref<Object>& bullet : _bulletCont)
-        bullet->setActive(true);
+    // There are icons for the largest magazine.
+    for (int index = 0; index < std::ssize(_bulletCont); ++index)
+        _bulletCont[index]->setActive(index < _gc->CountAmo);
 }
 
 void MainUI::setAmoUI(int num) {

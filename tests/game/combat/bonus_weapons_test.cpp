@@ -53,6 +53,13 @@ TEST_F(BonusWeapons, TheBotsWinEachWeaponsLevelByTouch) {
     }
 }
 
+TEST_F(BonusWeapons, ABotInTheMiddleOfABurstKeepsToItsTimeLimit) {
+    startWith("gatling", dummyAt(0, 25), R"("enemyHealth": 9000,)");
+    const double began = game.seconds();
+    EXPECT_EQ(play(game, 2), Outcome::Timeout);
+    EXPECT_LT(game.seconds() - began, 2.1);
+}
+
 TEST_F(BonusWeapons, RaisingKeepsTheAimAndLoweringPutsEverythingBack) {
     for (const char* type : {"cannon", "gatling", "revolvers"}) {
         SCOPED_TRACE(type);
@@ -92,6 +99,22 @@ TEST_F(BonusWeapons, ARaiseDuringThePauseOfALoweringFiresAgain) {
         EXPECT_FALSE(heroShows());
         EXPECT_LT(distance(rig().object().position(), rig().endPoint->position()), 0.01f);
         game.up();
+    }
+}
+
+TEST_F(BonusWeapons, NothingFiresBehindAWindowThatASecondFingerHasOpened) {
+    for (const char* type : {"gatling", "revolvers", "firstPerson"}) {
+        SCOPED_TRACE(type);
+        startWith(type, dummyAt(-3, 25));
+        game.down(findTapTarget("HELPER/button").point.value_or(Vec2{0.5f}));
+        ASSERT_TRUE(game.runUntil([] { return level().IsAttempt(); }, 1));
+        game.down(*findTapTarget("RELOAD_Button").point, 1);
+        game.up(1);
+        ASSERT_TRUE(level().pause);
+        game.up();
+        game.takeSounds();
+        game.run(1);
+        EXPECT_EQ(heard("hoot"), 0);
     }
 }
 

@@ -36,13 +36,13 @@ TEST_F(FirstPerson, ATouchStartsTheLevelAndFiresUntilItEnds) {
     EXPECT_FALSE(level().IsAttempt()) << "buttons do not fire";
 
     game.down(middle);
-    game.run(1);
+    game.run(0.8f);
     EXPECT_TRUE(level().MainUI->shotWindows->active());
     EXPECT_FALSE(showsHelper());
     game.up();
     game.run(1);
-    EXPECT_EQ(heard("Revolver_shoot"), 5);
-    EXPECT_EQ(level().MainUI->_pistolBullCount->allInChildren<ui::Image>().size(), 7u);
+    EXPECT_EQ(heard("Revolver_shoot"), 3);
+    EXPECT_EQ(level().MainUI->_pistolBullCount->allInChildren<ui::Image>().size(), 1u);
     EXPECT_TRUE(showsHelper());
 }
 
@@ -69,13 +69,28 @@ TEST_F(FirstPerson, ADragAimsWithinItsLimitsAndHitsPassersByToo) {
 TEST_F(FirstPerson, AFingerThatStaysDownFiresOnAfterTheReload) {
     startFacingNobody();
     emptyTheGuns();
-    EXPECT_EQ(heard("Revolver_shoot"), 12);
-    game.run(1.4f);
+    EXPECT_EQ(heard("Revolver_shoot"), level().BulletRifl);
+    game.run(0.9f);
     EXPECT_EQ(heard("Revolver_"), 0) << "not even the reload is heard outside a bonus level's scene";
     EXPECT_TRUE(level().MainUI->reloadBar->active());
     game.run(0.5f);
-    EXPECT_EQ(hero().bulletsLeft(), 10);
+    EXPECT_EQ(hero().bulletsLeft(), 2);
     EXPECT_FALSE(level().MainUI->reloadBar->active());
+
+    ASSERT_TRUE(game.runUntil([] { return eyes().IsReloadAmo; }, 1));
+    ASSERT_TRUE(game.runUntil([] { return !eyes().IsReloadAmo; }, 2));
+    EXPECT_EQ(hero().bulletsLeft(), 4) << "the second refill came too soon after the first";
+}
+
+TEST_F(FirstPerson, AFingerOnACancelButtonNeitherAimsNorFires) {
+    startFacingNobody();
+    eyes().isButtonCancelEnter();
+    game.down(middle);
+    game.run(0.5f);
+    EXPECT_FALSE(level().IsAttempt());
+    eyes().isButtonCancelExit();
+    game.run(0.2f);
+    EXPECT_TRUE(level().IsAttempt());
 }
 
 TEST_F(FirstPerson, AReloadThatEndsAfterTheLevelLeavesTheFireButtonHidden) {
@@ -109,8 +124,8 @@ TEST_F(FirstPerson, DeathInAReloadSilencesItAndAContinueRevivesTheHands) {
     game.run(0.3f);
     EXPECT_EQ(rightHandState(), "Hand_Idle");
     game.down(middle);
-    game.run(0.3f);
-    EXPECT_EQ(hero().bulletsLeft(), 10);
+    game.run(0.4f);
+    EXPECT_EQ(hero().bulletsLeft(), 2);
 }
 
 } // namespace

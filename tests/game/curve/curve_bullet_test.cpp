@@ -8,10 +8,17 @@
 namespace dustmark {
 namespace {
 
-using CurveBullet = CurveTest;
-
 const std::string asideTarget = R"({"kind": "target", "at": [12, 30]})";
 constexpr Vec3 bareGround{0.f, -1.f, 18.f};
+
+class CurveBullet : public CurveTest {
+protected:
+    void missOnce() {
+        launch();
+        steerTo(bareGround);
+        awaitEndOfShot();
+    }
+};
 
 void expectUsualClocks() {
     EXPECT_EQ(time().scale, 1);
@@ -105,9 +112,7 @@ TEST_F(CurveBullet, FourMissesLoseAndAContinueGivesOneMoreBullet) {
     enterRange(asideTarget);
     for (int left = 3; left >= 0; --left) {
         EXPECT_FALSE(level().LevelEnd());
-        launch();
-        steerTo(bareGround);
-        awaitEndOfShot();
+        missOnce();
         const auto marks = getObject("Helper/Bullets_cont", Inactive::Include).children();
         EXPECT_EQ(std::ranges::count_if(marks, &Object::active), left);
         expectUsualClocks();
@@ -177,6 +182,18 @@ TEST_F(CurveBullet, ALastKillThatTheBulletDoesNotMakeWinsOnce) {
     EXPECT_LT(distance(Camera::main()->object().position(), {0, 0.6f, 21}), 7) << "the blast has thrown the camera";
     expectOneWin("a chain of barrels");
 
+    enterRange(target, R"({"kind": "barrel", "at": [0, 21]}, {"kind": "barrel", "at": [0, 23.6]})");
+    for (int miss = 0; miss < 3; ++miss)
+        missOnce();
+    launch();
+    steerTo({0, 0.6f, 21});
+    expectOneWin("a chain that the last bullet sets off");
+
+    enterRange(target, R"({"kind": "barrel", "at": [0, 20]}, {"kind": "killBox", "at": [0, 24], "depth": 6})");
+    launch();
+    steerTo({0, 0.6f, 20});
+    expectOneWin("a kill box");
+
     enterRange(target);
     level().skipLevelRewards();
     expectOneWin("the level skip");
@@ -185,6 +202,18 @@ TEST_F(CurveBullet, ALastKillThatTheBulletDoesNotMakeWinsOnce) {
     pressFire();
     level().skipLevelRewards();
     expectOneWin("during the launch scene");
+}
+
+TEST_F(CurveBullet, ALastKillAfterTheLossWinsNothing) {
+    enterRange(asideTarget);
+    for (int miss = 0; miss < 4; ++miss)
+        missOnce();
+    ASSERT_TRUE(level().LevelEnd());
+    human(0).addDamageExplosuv(false, partOf(0, "Hips"));
+    ASSERT_TRUE(human(0).IsDead);
+    game.run(4);
+    EXPECT_EQ(levelOutcome(), Outcome::Lose);
+    EXPECT_FALSE(level().LevelWIN);
 }
 
 } // namespace

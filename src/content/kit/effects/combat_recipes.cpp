@@ -26,7 +26,7 @@ void muzzleFlash(Layers& layers, float size) {
     layers.blaze(0.95f * size, 0.09f);
     forwards(layers.sparks({5, {0.1f, 0.22f}, Span{6, 13} * size, 0.055f * size, hotFlame, yellowFlame}), 20);
     ParticleSystem& cloud =
-        layers.puffs({9, {0.35f, 0.65f}, Span{1, 4.5f} * size, Span{0.14f, 0.28f} * size, smoke, greySmoke});
+        layers.puffs({7, {0.35f, 0.65f}, Span{1, 4.5f} * size, Span{0.14f, 0.28f} * size, smoke, greySmoke});
     forwards(cloud, 14).bursts[0].time = 0.04f;
     cloud.emitterPosition.z = 0.15f * size;
 }
@@ -121,7 +121,7 @@ void fuseSparks(Layers& layers) {
 }
 
 void smokeTrail(Layers& layers) {
-    stream(layers.puffs({0, {0.4f, 0.75f}, {0.2f, 0.6f}, {0.26f, 0.46f}, smoke, greySmoke}), 0).ratePerDistance = 7;
+    stream(layers.puffs({0, {0.3f, 0.6f}, {0.2f, 0.6f}, {0.3f, 0.5f}, smoke, greySmoke}), 0).ratePerDistance = 4;
 }
 
 void heal(Layers& layers) {

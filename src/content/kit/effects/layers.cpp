@@ -7,11 +7,12 @@ namespace {
 
 // Every mesh is about one unit across, and white where the particle's colour is to show.
 
-MeshPtr puffMesh() {
-    return cachedMesh("Puff", [](Model& m) {
+MeshPtr puffMesh(float size) {
+    const bool isSmall = size < 0.6f; // these come by the hundred, and their corners hardly show
+    return cachedMesh(isSmall ? "Small puff" : "Puff", [isSmall](Model& m) {
         const auto soft = m.glowing(0.72f); // smoke has no dark side
         m.pen.variation = 0;
-        m.ball({}, 0.5f, colors::white, 10);
+        m.ball({}, 0.5f, colors::white, isSmall ? 8 : 10);
     });
 }
 
@@ -66,7 +67,7 @@ ParticleSystem& Layers::add(std::string name, const Spray& spray) {
 
 ParticleSystem& Layers::puffs(const Spray& spray) {
     ParticleSystem& system = add("Puffs", spray);
-    system.mesh = puffMesh();
+    system.mesh = puffMesh(spray.size.high);
     system.material = {};
     system.sizeOverLife = {{0, 0.35f}, {0.12f, 0.8f}, {0.35f, 1}, {0.7f, 0.7f}, {1, 0}};
     system.spin = {20, 90};

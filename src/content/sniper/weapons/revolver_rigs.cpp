@@ -53,17 +53,19 @@ std::shared_ptr<const AnimatorGraph> twinGraph() {
 // ---- In first person
 
 constexpr float eyeHeight = 1.75f;
+/// Slower than from cover, for the magazine may hold as few as four.
+constexpr float firstPersonCycle = 0.6f;
 constexpr float yawRange = 28, pitchRange = 22;
 
 std::shared_ptr<const AnimatorGraph> firstPersonGraph(float side) {
     const HandMotions hand{side};
-    Clip idle{.length = breathSeconds, .loop = true}, shot{.length = cycleSeconds, .loop = true};
-    Clip reload{.length = PistolsWeapon::reloadSeconds}, dead{.length = 0.6f};
+    Clip idle{.length = breathSeconds, .loop = true}, shot{.length = firstPersonCycle, .loop = true};
+    Clip reload{.length = firstPersonReloadSeconds}, dead{.length = 0.6f};
     hand.hold(idle);
     hand.fire(shot, 0);
     hand.reload(reload);
     hand.drop(dead);
-    shot.event(0, "shoot").event(cycleSeconds / 2, "startLeftShot").event(cycleSeconds * 0.9f, "endShot");
+    shot.event(0, "shoot").event(shot.length / 2, "startLeftShot").event(shot.length * 0.9f, "endShot");
     if (side == right) {
         reload.event(0.1f, "startReloadSound").event(reload.length * 0.8f, "stopReloadSound");
         reload.event(reload.length, "reloadEnd");

@@ -5,6 +5,9 @@
 // The rigs of the bonus levels, one for each level "type".
 namespace dustmark::sniper {
 
+/// With the time that a magazine lasts, it must outlast the 1.5 s for which the hero refuses a second refill.
+inline constexpr float firstPersonReloadSeconds = 1;
+
 void addCannonRig(Stage& stage, Entry& entry);
 void addGatlingRig(Stage& stage, Entry& entry);
 void addRevolversRig(Stage& stage, Entry& entry);

@@ -27,7 +27,9 @@ void showHero(bool shown) {
 void BonusWeapon::onStart() {
     mainCamera = Camera::main();
     animator = object().getInChildren<Animator>();
-    _restTurn = turn();
+    const Turn rest = turn();
+    startRotMain = rest.main;
+    startRotTop = rest.top;
 }
 
 CameraControll& BonusWeapon::rig() {
@@ -36,6 +38,10 @@ CameraControll& BonusWeapon::rig() {
 
 AimUI& BonusWeapon::reticle() {
     return *EntitiesLocator::Instance().mainUI->mainAim;
+}
+
+bool BonusWeapon::triggerIsHeld() {
+    return rig().Touch() && !GameController::gameController->pause;
 }
 
 Ref<Object> BonusWeapon::shotParent() const {
@@ -111,7 +117,7 @@ void BonusWeapon::lower(Wait pause) {
 Routine BonusWeapon::swingBack(Wait pause) {
     co_await pause;
     const auto swing = [this, from = turn()](float progress) {
-        setTurn(from, _restTurn, progress);
+        setTurn(from, {startRotMain, startRotTop}, progress);
         onLowering(progress);
         if (progress > swingTimes().showMesh)
             showHero(true);

@@ -48,6 +48,8 @@ protected:
 
     static CameraControll& rig();
     static AimUI& reticle();
+    /// The finger is down. A paused rig does not notice when it is lifted, so a pause counts as letting go.
+    static bool triggerIsHeld();
 
     GunStates gunState = GunStates::Idle;
     Ref<Camera> mainCamera;
@@ -71,7 +73,7 @@ private:
     Vec3 aimOffset(const Object& viewpoint) const;
     Routine swingBack(Wait pause);
 
-    Turn _restTurn;
+    Quat startRotMain, startRotTop;
     Tween gunRotToCamSequence;
     RoutineHandle _lowering;
     bool _handsAreIn = false;

@@ -36,8 +36,10 @@ void CameraControllFps::onStart() {
 }
 
 void CameraControllFps::onUpdate() {
-    if (_gc->pause)
+    if (_gc->pause) {
+        endDrag(); // or the hands would fire on behind the window
         return;
+    }
     const bool pressed = input().pointerDown();
     if (pressed && !_isFirstPricel && StaticSetting::internetDown()) {
         _mainUI->showInternetOff();

@@ -1,8 +1,8 @@
 #include "game/combat/weapons/gatling_weapon.h"
 
 #include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
 #include "game/combat/cam_shake.h"
-#include "game/combat/camera_controll.h"
 #include "game/combat/indicators/aim_ui.h"
 #include "game/combat/shake_gatling.h"
 #include "game/combat/sound_controll.h"
@@ -33,7 +33,7 @@ void GatlingWeapon::onUpdate() {
     if (gunState == GunStates::Fire) {
         followView();
         spin();
-        if (time().now > lastFireTime + fireDelay && rig().Touch())
+        if (time().now > lastFireTime + fireDelay && triggerIsHeld())
             Fire();
     }
     if (returnHand) {

@@ -19,7 +19,7 @@ namespace {
 
 constexpr float propPush = 10;
 /// Short, because there are a dozen new holes every second.
-constexpr float markSeconds = 3;
+constexpr float markSeconds = 1;
 
 /// The first bandit of a shot uses `impact` up for his blood.
 void hitBandit(const HitScan& shot, Human& bandit, const RayHit& hit, Ref<Object>& impact) {

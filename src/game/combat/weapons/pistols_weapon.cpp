@@ -25,7 +25,7 @@ void PistolsWeapon::onUpdate() {
     if (gunState != GunStates::Fire)
         return;
     followView();
-    setAnimState(rig().Touch() ? PistolAnimStates::fire : PistolAnimStates::idle);
+    setAnimState(triggerIsHeld() ? PistolAnimStates::fire : PistolAnimStates::idle);
 }
 
 void PistolsWeapon::onLateUpdate() {
