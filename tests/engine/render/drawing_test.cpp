@@ -101,6 +101,28 @@ TEST_F(DrawingTest, BlendsFromFarToNearAndDrawsOnTopLast) {
     EXPECT_THAT(seenAt(0, 0), Is(green));
 }
 
+TEST_F(DrawingTest, SmallThingsShareDrawsOnlyWhereThePictureStaysTheSame) {
+    camera->shadows = false;
+    const TexturePtr white = makeTexture(1, 1, {255, 255, 255, 255});
+    const auto pane = [&](Color color, const TexturePtr& texture, Vec3 place) {
+        card(plain(color, Blend::Alpha), place, 2).material().texture = texture;
+    };
+    card(plain(red), {-3, -3, 10}, 1);
+    card(plain(green), {3, -3, 10}, 1);
+    pane(red, {}, {-3, 0, 10.5f});
+    pane(green, white, {-3, 0, 10.4f});
+    pane(blue, {}, {3, 0, 10.3f});
+    pane(green, white, {3, 0, 10.2f});
+    EXPECT_EQ(drawUnseen().drawCalls, 3);
+
+    pane(red, {}, {3, 0, 10});
+    EXPECT_EQ(drawUnseen().drawCalls, 4);
+    EXPECT_THAT(seenAt(-3, 0), Is(green));
+    EXPECT_THAT(seenAt(3, 0), Is(red));
+    EXPECT_THAT(seenAt(-3, -3), Is(red));
+    EXPECT_THAT(seenAt(3, -3), Is(green));
+}
+
 TEST_F(DrawingTest, MaterialsShiftCutAndFillTheirTextures) {
     Material& material = card(plain(colors::white)).material();
     material.texture = makeTexture(2, 1, {255, 0, 0, 255, 0, 255, 0, 0}, Filter::Nearest);
@@ -123,6 +145,8 @@ TEST_F(DrawingTest, ASkinnedMeshFollowsItsJointsEvenWhenItsObjectIsOutOfView) {
     skin.joints = {skin.object(), createObject("Joint")};
     skin.joints[1]->setPosition({-3, 2, 10});
     EXPECT_THAT(seenAt(-3, 2), Is(red));
+    skin.object().setAngles({0, 180, 0});
+    EXPECT_THAT(seenAt(-3, 2), Is(red)) << "it is the joint that faces the camera";
 }
 
 TEST_F(DrawingTest, ShadowsFollowWhatMovesAndWhatStandsStillIsDrawnOnce) {

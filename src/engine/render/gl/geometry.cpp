@@ -1,11 +1,13 @@
 #include "engine/render/gl/geometry.h"
 
+#include "engine/render/frustum.h"
+
 #include <glm/gtc/packing.hpp>
 
 namespace dustmark::gl {
 namespace {
 
-constexpr std::size_t largeMeshTriangles = 256;
+constexpr std::size_t smallMeshTriangles = 400;
 constexpr std::uint32_t clusterTriangles = 32;
 
 struct PackedVertex {
@@ -20,13 +22,9 @@ void describe(GLuint location, GLint count, GLenum type, bool normalised, std::s
     glVertexAttribPointer(location, count, type, normalised, sizeof(PackedVertex), reinterpret_cast<void*>(offset));
 }
 
-void drawIndices(std::size_t first, std::size_t count, DrawStatistics& statistics) {
-    if (count == 0)
-        return;
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(first * sizeof(std::uint32_t)));
+void count(std::size_t corners, DrawStatistics& statistics) {
     ++statistics.drawCalls;
-    statistics.triangles += static_cast<int>(count / 3);
+    statistics.triangles += static_cast<int>(corners / 3);
 }
 
 } // namespace
@@ -51,61 +49,92 @@ void VertexBuffer::fill(std::span<const Vertex> vertices, GLenum usage) {
     glBufferData(GL_ARRAY_BUFFER, std::span{packed}.size_bytes(), packed.data(), usage);
 }
 
-MeshBuffers::MeshBuffers(const Mesh* mesh) : _mesh(*mesh) {
-    _vertices.fill(_mesh.vertices, GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span{_mesh.indices}.size_bytes(), _mesh.indices.data(), GL_STATIC_DRAW);
+void VertexBuffer::draw(std::span<const Vertex> triangles, DrawStatistics& statistics) {
+    fill(triangles, GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
+    count(triangles.size(), statistics);
+}
 
+MeshBuffers::MeshBuffers(const Mesh* mesh) : _mesh(*mesh), _visible(mesh->indices.size()) {
     const auto triangleCount = static_cast<std::uint32_t>(_mesh.indices.size() / 3);
     _slots.push_back({0, triangleCount});
     for (const std::uint32_t start : _mesh.slotStarts) {
         _slots.back().end = start / 3;
         _slots.push_back({start / 3, triangleCount});
     }
-    if (triangleCount >= largeMeshTriangles)
-        for (Slot& slot : _slots)
-            cluster(slot);
+    for (Slot& slot : _slots)
+        cluster(slot);
+}
+
+bool MeshBuffers::isSmall() const {
+    return _faces.size() <= smallMeshTriangles;
 }
 
 void MeshBuffers::cluster(Slot& slot) {
     for (std::uint32_t triangle = slot.first; triangle < slot.end; ++triangle) {
         if ((triangle - slot.first) % clusterTriangles == 0)
             slot.clusters.push_back({triangle, std::min(triangle + clusterTriangles, slot.end)});
-        const auto corner = [&](int at) { return _mesh.vertices[_mesh.indices[triangle * 3 + at]].position; };
-        for (int at = 0; at < 3; ++at)
-            slot.clusters.back().bounds.include(corner(at));
-        const Vec3 normal = cross(corner(1) - corner(0), corner(2) - corner(0));
-        _planes.emplace_back(normal, -dot(normal, corner(0)));
+        const std::uint32_t* corners = &_mesh.indices[std::size_t{triangle} * 3];
+        const Vertex &a = _mesh.vertices[corners[0]], &b = _mesh.vertices[corners[1]], &c = _mesh.vertices[corners[2]];
+        for (const Vertex* corner : {&a, &b, &c})
+            slot.clusters.back().bounds.include(corner->position);
+        const Vec3 normal = cross(b.position - a.position, c.position - a.position);
+        const bool rigid = a.joint == b.joint && a.joint == c.joint;
+        _faces.push_back({rigid ? Vec4{normal, -dot(normal, a.position)} : Vec4{}, a.joint});
     }
 }
 
-void MeshBuffers::draw(std::size_t slot, DrawStatistics& statistics) const {
-    _vertices.bind();
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
-    drawIndices(_slots[slot].first * 3, (_slots[slot].end - _slots[slot].first) * 3, statistics);
-}
-
-void MeshBuffers::drawVisible(std::size_t slot, const Viewpoint& viewpoint, DrawStatistics& statistics) const {
-    _visible.resize(_mesh.indices.size());
-    std::size_t count = 0;
+std::span<const std::uint32_t> MeshBuffers::visibleIndices(std::size_t slot, std::span<const Mat4> placements,
+                                                           const Viewpoint& viewpoint) {
+    std::vector<Vec4> eyes;
+    for (const Mat4& placement : placements)
+        eyes.push_back(inverse(placement) * viewpoint.eye);
+    const Frustum view{viewpoint.worldToClip * placements.front()};
+    const std::size_t lastJoint = placements.size() - 1;
+    std::size_t kept = 0;
     for (const Cluster& cluster : _slots[slot].clusters) {
-        if (!viewpoint.frustum.touches(cluster.bounds))
+        if (lastJoint == 0 && !view.touches(cluster.bounds))
             continue;
-        for (std::uint32_t triangle = cluster.first; triangle < cluster.end; ++triangle) {
-            std::copy_n(&_mesh.indices[triangle * 3], 3, &_visible[count]);
-            count += dot(_planes[triangle], viewpoint.eye) >= 0 ? 3 : 0;
+        for (std::size_t triangle = cluster.first; triangle < cluster.end; ++triangle) {
+            const Face& face = _faces[triangle];
+            std::copy_n(&_mesh.indices[triangle * 3], 3, &_visible[kept]);
+            // What is squashed flat has no inverse, compares as false, and so stays.
+            kept += dot(face.plane, eyes[std::min<std::size_t>(face.joint, lastJoint)]) < 0 ? 0 : 3;
         }
     }
-    _vertices.bind();
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _visibleIndices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, count * sizeof(std::uint32_t), _visible.data(), GL_STREAM_DRAW);
-    drawIndices(0, count, statistics);
+    return std::span{_visible}.first(kept);
 }
 
-void drawTriangles(std::size_t firstVertex, std::size_t vertexCount, DrawStatistics& statistics) {
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(firstVertex), static_cast<GLsizei>(vertexCount));
-    ++statistics.drawCalls;
-    statistics.triangles += static_cast<int>(vertexCount / 3);
+void MeshBuffers::draw(std::size_t slot, std::span<const Mat4> placements, const Viewpoint& viewpoint,
+                       DrawStatistics& statistics) {
+    const std::span<const std::uint32_t> indices = visibleIndices(slot, placements, viewpoint);
+    if (indices.empty())
+        return;
+    if (!_buffers) {
+        _buffers = Buffers{};
+        _buffers->vertices.fill(_mesh.vertices, GL_STATIC_DRAW);
+    }
+    _buffers->vertices.bind();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers->indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    count(indices.size(), statistics);
+}
+
+std::vector<Vertex> MeshBuffers::visibleTriangles(std::size_t slot, const Mat4& toWorld, const Viewpoint& viewpoint) {
+    const std::span<const std::uint32_t> indices = visibleIndices(slot, {&toWorld, 1}, viewpoint);
+    const glm::mat3 linear{toWorld}, forNormals = glm::transpose(inverse(linear));
+    std::vector<Vertex> triangles;
+    triangles.reserve(indices.size());
+    for (const std::uint32_t index : indices) {
+        Vertex& vertex = triangles.emplace_back(_mesh.vertices[index]);
+        vertex.position = linear * vertex.position + Vec3{toWorld[3]};
+        vertex.normal = forNormals * vertex.normal;
+    }
+    if (glm::determinant(linear) < 0) // a mirror image has its faces inside out
+        for (std::size_t at = 0; at < triangles.size(); at += 3)
+            std::swap(triangles[at + 1], triangles[at + 2]);
+    return triangles;
 }
 
 } // namespace dustmark::gl

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/render/draw_statistics.h"
-#include "engine/render/frustum.h"
 #include "engine/render/gl/name.h"
 #include "engine/render/mesh.h"
 
+#include <optional>
 #include <span>
 
 namespace dustmark::gl {
@@ -17,31 +17,36 @@ public:
     /// Both leave the vertex array bound.
     void fill(std::span<const Vertex> vertices, GLenum usage);
     void bind() const { glBindVertexArray(_array); }
+    /// Fills it for one use: three vertices for each triangle.
+    void draw(std::span<const Vertex> triangles, DrawStatistics& statistics);
 
 private:
     VertexArrayName _array;
     BufferName _buffer;
 };
 
-/// Where a mesh is seen from, in the mesh's own space.
+/// Where the world is seen from.
 struct Viewpoint {
-    Frustum frustum;
+    Mat4 worldToClip;
     /// A place (w is 1) or a direction towards the viewer (w is 0); all zero keeps the faces that look away.
     Vec4 eye;
 };
 
-/// A mesh on the GL side. Vertices are what a software rasteriser pays most for, so of a large mesh only the triangles
-/// that may be seen are sent.
+/// A mesh on the GL side. Vertices are what a software rasteriser pays most for, so only the triangles that may be seen
+/// are sent.
 class MeshBuffers {
 public:
-    /// The mesh must outlive every call of `draw`.
+    /// The mesh must outlive every use.
     explicit MeshBuffers(const Mesh* mesh);
 
     std::size_t slotCount() const { return _slots.size(); }
-    bool isLarge() const { return !_planes.empty(); }
-    void draw(std::size_t slot, DrawStatistics& statistics) const;
-    /// Only for a large mesh.
-    void drawVisible(std::size_t slot, const Viewpoint& viewpoint, DrawStatistics& statistics) const;
+    /// Whether moving its vertices costs less than a draw of its own.
+    bool isSmall() const;
+    /// `placements` has one matrix for each joint, or a single one.
+    void draw(std::size_t slot, std::span<const Mat4> placements, const Viewpoint& viewpoint,
+              DrawStatistics& statistics);
+    /// In world space, three vertices for each.
+    std::vector<Vertex> visibleTriangles(std::size_t slot, const Mat4& toWorld, const Viewpoint& viewpoint);
 
 private:
     /// Triangles that follow one another, and so mostly lie together.
@@ -54,17 +59,27 @@ private:
         std::vector<Cluster> clusters;
     };
 
+    struct Face {
+        /// All zero for a face that bends with several joints.
+        Vec4 plane;
+        std::uint8_t joint;
+    };
+    struct Buffers {
+        VertexBuffer vertices;
+        BufferName indices;
+    };
+
     void cluster(Slot& slot);
+    /// Valid until the next call.
+    std::span<const std::uint32_t> visibleIndices(std::size_t slot, std::span<const Mat4> placements,
+                                                  const Viewpoint& viewpoint);
 
     const Mesh& _mesh;
-    VertexBuffer _vertices;
-    BufferName _indices, _visibleIndices;
+    /// Made for its first draw.
+    std::optional<Buffers> _buffers;
     std::vector<Slot> _slots;
-    /// Of each triangle.
-    std::vector<Vec4> _planes;
-    mutable std::vector<std::uint32_t> _visible;
+    std::vector<Face> _faces;
+    std::vector<std::uint32_t> _visible;
 };
-
-void drawTriangles(std::size_t firstVertex, std::size_t vertexCount, DrawStatistics& statistics);
 
 } // namespace dustmark::gl

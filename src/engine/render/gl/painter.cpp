@@ -1,7 +1,6 @@
 #include "engine/render/gl/painter.h"
 
 #include "engine/base/log.h"
-#include "engine/render/regrouping.h"
 
 namespace dustmark::gl {
 namespace {
@@ -21,8 +20,14 @@ constexpr unsigned bit(Feature feature, bool wanted = true) {
     return unsigned{wanted} << feature;
 }
 
-float scaleInWorld(const Texture& picture) {
-    return std::max(1.f, worldPicturePixels / std::max(picture.size().x, picture.size().y));
+Look lookInWorld(const Material& material) {
+    if (!material.texture)
+        return {material};
+    const Vec2 size = material.texture->size();
+    const float scale = std::max(1.f, worldPicturePixels / std::max(size.x, size.y));
+    return {.material = material,
+            .rasterStep = rasterStep(*material.texture, scale),
+            .repeats = material.textureScale != Vec2{1.f} || material.textureOffset != Vec2{}};
 }
 
 /// How much a batch on the screen enlarges its picture. A sliced picture's stretched parts must not count, so only the
@@ -78,6 +83,7 @@ void Painter::beginPicture() {
 void Painter::beginPass(Pass pass) {
     _pass = pass;
     ++_passNumber;
+    _queue = DrawQueue{pass.worldToClip};
     glActiveTexture(GL_TEXTURE0 + shadowMapUnit);
     glBindTexture(GL_TEXTURE_2D, pass.shadows ? pass.shadows->texture : 0);
     glActiveTexture(GL_TEXTURE0);
@@ -135,7 +141,15 @@ void Painter::setPassValues(Program& program) const {
     program.set("shadowOffset", _pass.shadows->texelInWorld * (_pass.shadows->wideEdge ? 1.8f : 1.2f));
 }
 
-void Painter::apply(const Material& material, std::span<const Mat4> placements, LayerMask layer) {
+Viewpoint Painter::viewpointFor(const Material& material) const {
+    return {_pass.worldToClip, material.twoSided ? Vec4{} : _pass.eye};
+}
+
+void Painter::apply(const Look& look, std::span<const Mat4> placements) {
+    const Material& material = look.material;
+    if (material.texture)
+        textures.bind(material.texture, look.rasterStep, look.repeats);
+    setScissor(look.scissor ? look.scissor : _pass.scissor);
     setEnabled(GL_BLEND, material.blend != Blend::Opaque);
     setEnabled(GL_CULL_FACE, !material.twoSided);
     setEnabled(GL_DEPTH_TEST, !material.onTop);
@@ -153,59 +167,53 @@ void Painter::apply(const Material& material, std::span<const Mat4> placements, 
         return;
     }
     const Lighting& lighting = _pass.stage->lighting();
-    const float flash = lighting.flashLayers & layer ? flashStrength * lighting.flashColor.a : 0;
-    program.set("wash", channels(lighting.flashColor.withAlpha(flash)));
+    program.set("wash", channels(lighting.flashColor.withAlpha(look.flash)));
     program.set("fogColor", Vec3{channels(additive ? colors::black : lighting.horizon)});
     program.set("eye", Vec4{Vec3{_pass.eye}, material.twoSided ? 1.f : 0.f});
 }
 
-void Painter::draw(const Stage::Model& model, std::size_t slot) {
-    const Material& material = model.material(slot);
-    apply(material, model.placements, model.layer);
-    if (material.texture)
-        textures.bind(material.texture, scaleInWorld(*material.texture), true);
-
-    const MeshBuffers& buffers = buffersOf(model);
-    if (!buffers.isLarge() || model.placements.size() > 1) {
-        buffers.draw(slot, statistics);
-        return;
-    }
-    const Mat4& toWorld = model.placements.front();
-    const Vec4 eye = material.twoSided ? Vec4{} : inverse(toWorld) * _pass.eye;
-    buffers.drawVisible(slot, {Frustum{_pass.worldToClip * toWorld}, eye}, statistics);
+void Painter::add(const Stage::Model& model, std::size_t slot) {
+    Look look = lookInWorld(model.material(slot));
+    look.repeats = true;
+    if (_pass.stage && _pass.stage->lighting().flashLayers & model.layer)
+        look.flash = flashStrength * _pass.stage->lighting().flashColor.a;
+    if (MeshBuffers& buffers = buffersOf(model); buffers.isSmall() && model.placements.size() == 1)
+        _queue.add(look, buffers.visibleTriangles(slot, model.placements.front(), viewpointFor(look.material)));
+    else
+        _queue.add(look, model, slot);
 }
 
-void Painter::draw(std::span<const Vertex> triangles, const Material& material) {
-    apply(material, inWorldSpace);
-    if (material.texture)
-        textures.bind(material.texture, scaleInWorld(*material.texture),
-                      material.textureScale != Vec2{1.f} || material.textureOffset != Vec2{});
-    _stream.fill(triangles, GL_STREAM_DRAW);
-    drawTriangles(0, triangles.size(), statistics);
+void Painter::add(std::vector<Vertex> triangles, const Material& material) {
+    _queue.add(lookInWorld(material), std::move(triangles));
 }
 
-void Painter::draw(const DrawList& given) {
-    const DrawList list = regrouped(given, _pass.worldToClip);
-    if (list.batches.empty())
-        return;
-    std::vector<Vertex> vertices;
-    vertices.reserve(list.points.size());
-    for (const DrawList::Point& point : list.points)
-        vertices.push_back({.position = point.position, .color = point.color, .uv = point.uv});
-    _stream.fill(vertices, GL_STREAM_DRAW);
-
+void Painter::add(const DrawList& list) {
     Material material{.blend = Blend::Alpha, .lit = false, .fogged = false, .twoSided = true};
     material.onTop = list.onTop || !list.inWorld;
     for (const DrawList::Batch& batch : list.batches) {
+        const auto points = std::span{list.points}.subspan(batch.firstPoint, batch.pointCount);
         material.texture = batch.texture;
-        apply(material, inWorldSpace);
-        if (batch.texture) {
-            const auto points = std::span{list.points}.subspan(batch.firstPoint, batch.pointCount);
-            const Texture& picture = *batch.texture;
-            textures.bind(batch.texture, list.inWorld ? scaleInWorld(picture) : scaleOnScreen(points, picture), false);
+        Look look = lookInWorld(material);
+        look.scissor = batch.scissor;
+        if (batch.texture && !list.inWorld)
+            look.rasterStep = rasterStep(*batch.texture, scaleOnScreen(points, *batch.texture));
+        std::vector<Vertex> triangles;
+        triangles.reserve(points.size());
+        for (const DrawList::Point& point : points)
+            triangles.push_back({.position = point.position, .color = point.color, .uv = point.uv});
+        _queue.add(look, std::move(triangles));
+    }
+}
+
+void Painter::flush() {
+    for (const DrawQueue::Draw& draw : _queue.take()) {
+        if (const Stage::Model* model = draw.model) {
+            apply(draw.look, model->placements);
+            buffersOf(*model).draw(draw.slot, model->placements, viewpointFor(draw.look.material), statistics);
+        } else {
+            apply(draw.look, inWorldSpace);
+            _stream.draw(draw.triangles, statistics);
         }
-        setScissor(batch.scissor);
-        drawTriangles(batch.firstPoint, batch.pointCount, statistics);
     }
     setScissor({});
 }

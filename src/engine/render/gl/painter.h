@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/render/gl/draw_queue.h"
 #include "engine/render/gl/geometry.h"
 #include "engine/render/gl/program.h"
-#include "engine/render/gl/stage.h"
 #include "engine/render/gl/texture_store.h"
 
 namespace dustmark::gl {
@@ -26,6 +26,8 @@ struct Pass {
     bool fog = false;
     std::optional<Shadows> shadows;
     bool depthOnly = false;
+    /// For whatever has none of its own.
+    std::optional<DrawList::Scissor> scissor;
     /// The rotation of a neutral sun that takes the place of the stage's.
     std::optional<Quat> ownSun;
 };
@@ -38,10 +40,12 @@ public:
     void beginPass(Pass pass);
 
     std::size_t slotCount(const Stage::Model& model) { return buffersOf(model).slotCount(); }
-    void draw(const Stage::Model& model, std::size_t slot);
+    // What is added shows only with `flush`.
+    void add(const Stage::Model& model, std::size_t slot);
     /// Three vertices in world space for each triangle.
-    void draw(std::span<const Vertex> triangles, const Material& material);
-    void draw(const DrawList& list);
+    void add(std::vector<Vertex> triangles, const Material& material);
+    void add(const DrawList& list);
+    void flush();
 
     TextureStore textures;
     DrawStatistics statistics;
@@ -59,11 +63,12 @@ private:
     unsigned featuresOf(const Material& material, bool skinned) const;
     Program& use(unsigned features);
     void setPassValues(Program& program) const;
-    /// Sets everything but the texture.
-    void apply(const Material& material, std::span<const Mat4> placements, LayerMask layer = 0);
+    Viewpoint viewpointFor(const Material& material) const;
+    void apply(const Look& look, std::span<const Mat4> placements);
 
     Pass _pass;
     int _passNumber = 0;
+    DrawQueue _queue;
     std::map<unsigned, Variant> _variants;
     Companions<const Mesh, MeshBuffers> _meshes;
     VertexBuffer _stream;

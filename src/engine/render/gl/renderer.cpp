@@ -2,6 +2,7 @@
 
 #include "engine/base/text.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/frustum.h"
 #include "engine/render/gl/effect_shapes.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -17,7 +18,7 @@ constexpr float zoomedView = 25;
 constexpr int patience = 12;
 constexpr std::chrono::milliseconds slowPicture{20};
 
-/// One draw of a camera: a slot of a model, or loose triangles.
+/// What a camera draws: a slot of a model, or loose triangles.
 struct Item {
     enum class Turn { Opaque, Blended, OnTop };
 
@@ -163,19 +164,21 @@ void Renderer::drawCamera(const Stage& stage, const Camera& camera, std::optiona
         pass.ownSun = camera.object().rotation() * euler(28, 30, 0);
     _painter.beginPass(pass);
 
-    const std::vector<Item> items = itemsSeenBy(camera, stage, _painter);
-    const auto drawItems = [&](Item::Turn turn) {
-        for (const Item& item : std::ranges::equal_range(items, turn, {}, &Item::turn))
-            item.model ? _painter.draw(*item.model, item.slot) : _painter.draw(item.triangles, *item.material);
+    std::vector<Item> items = itemsSeenBy(camera, stage, _painter);
+    const auto addItems = [&](Item::Turn turn) {
+        for (Item& item : std::ranges::equal_range(items, turn, {}, &Item::turn))
+            item.model ? _painter.add(*item.model, item.slot) : _painter.add(std::move(item.triangles), *item.material);
     };
-    drawItems(Item::Turn::Opaque);
+    addItems(Item::Turn::Opaque);
+    _painter.flush();
     if (camera.clear == Camera::Clear::Sky)
         _screenPasses.drawSky(camera, stage.lighting());
-    drawItems(Item::Turn::Blended);
-    drawItems(Item::Turn::OnTop);
+    addItems(Item::Turn::Blended);
+    addItems(Item::Turn::OnTop);
     for (const DrawList& list : stage.drawLists)
         if (shows(camera, list))
-            _painter.draw(list);
+            _painter.add(list);
+    _painter.flush();
     if (blurred)
         _screenPasses.blur(view, surface, camera.blur);
 }
@@ -186,7 +189,8 @@ void Renderer::drawInterface(const Stage& stage, Vec2 size) {
     _painter.beginPass({pixelsToClip});
     for (const DrawList& list : stage.drawLists)
         if (!list.inWorld)
-            _painter.draw(list);
+            _painter.add(list);
+    _painter.flush();
 }
 
 } // namespace dustmark::gl

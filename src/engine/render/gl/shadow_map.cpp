@@ -1,5 +1,7 @@
 #include "engine/render/gl/shadow_map.h"
 
+#include "engine/render/frustum.h"
+
 #include <glm/ext/matrix_clip_space.hpp>
 
 namespace dustmark::gl {
@@ -78,14 +80,11 @@ void ShadowMap::cover(const Bounds& wanted) {
 void ShadowMap::drawCasters(const Casters& casters, const Depths& into, Painter& painter) const {
     glBindFramebuffer(GL_FRAMEBUFFER, into.framebuffer);
     glViewport(0, 0, _size, _size);
-    // The outermost texels stay clear, and so does everything beyond the map.
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(1, 1, _size - 2, _size - 2);
     for (const Stage::Model* model : casters)
         for (std::size_t slot = 0; slot < painter.slotCount(*model); ++slot)
             if (model->material(slot).blend == Blend::Opaque && !model->material(slot).onTop)
-                painter.draw(*model, slot);
-    glDisable(GL_SCISSOR_TEST);
+                painter.add(*model, slot);
+    painter.flush();
 }
 
 void ShadowMap::restoreStill() {
@@ -129,7 +128,9 @@ std::optional<Shadows> ShadowMap::update(const Stage& stage, const Camera& camer
         }
     }
 
-    painter.beginPass({.worldToClip = contents.worldToClip, .eye = {-rays, 0.f}, .depthOnly = true});
+    // The outermost texels stay clear, and so does everything beyond the map.
+    const DrawList::Scissor inner{Vec2{1.f}, Vec2{_size - 1.f}};
+    painter.beginPass({.worldToClip = contents.worldToClip, .eye = {-rays, 0.f}, .depthOnly = true, .scissor = inner});
     if (contents != _contents) {
         _contents = std::move(contents);
         glBindFramebuffer(GL_FRAMEBUFFER, _still.framebuffer);

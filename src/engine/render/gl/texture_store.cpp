@@ -49,9 +49,18 @@ void uploadDrawing(const Texture::Source& drawing, float scale) {
 
 } // namespace
 
-void TextureStore::bind(const TexturePtr& texture, float scale, bool repeats) {
+int rasterStep(const Texture& texture, float scale) {
+    if (texture.source().kind != Texture::Kind::Drawing)
+        return 0;
+    const float longer = std::max(texture.size().x, texture.size().y);
+    const float wanted = std::clamp(scale, smallestRaster / longer, largestRaster / longer);
+    constexpr float tolerance = 0.02f; // a picture at exactly one step's size must not slip to the next
+    return ceilToInt(std::log2(wanted) * stepsPerDoubling - tolerance);
+}
+
+void TextureStore::bind(const TexturePtr& texture, int rasterStep, bool repeats) {
     switch (texture->source().kind) {
-    case Texture::Kind::Drawing: bindDrawing(texture, scale); break;
+    case Texture::Kind::Drawing: bindDrawing(texture, rasterStep); break;
     case Texture::Kind::Pixels: bindPixels(texture); break;
     case Texture::Kind::RenderTarget: bindTarget(texture); break;
     }
@@ -77,11 +86,7 @@ void TextureStore::bindTarget(const TexturePtr& texture) {
         bindPixels(_transparent);
 }
 
-void TextureStore::bindDrawing(const TexturePtr& texture, float scale) {
-    const float longer = std::max(texture->size().x, texture->size().y);
-    const float wanted = std::clamp(scale, smallestRaster / longer, largestRaster / longer);
-    constexpr float tolerance = 0.02f; // a picture at exactly one step's size must not slip to the next
-    const int step = ceilToInt(std::log2(wanted) * stepsPerDoubling - tolerance);
+void TextureStore::bindDrawing(const TexturePtr& texture, int step) {
     const auto [raster, isNew] = _rasters.of(texture).try_emplace(step);
     glBindTexture(GL_TEXTURE_2D, raster->second);
     if (isNew)

@@ -6,11 +6,14 @@
 
 namespace dustmark::gl {
 
+/// Drawings are rasterised in steps of size. This is the one for `scale` times the stated size or a little more; 0 for
+/// any other texture.
+int rasterStep(const Texture& texture, float scale);
+
 /// The GL side of every texture that has been drawn. Its pixels are premultiplied, so that no edge gets a dark fringe.
 class TextureStore {
 public:
-    /// A drawing is rasterised at `scale` times its stated size or a little more.
-    void bind(const TexturePtr& texture, float scale, bool repeats);
+    void bind(const TexturePtr& texture, int rasterStep, bool repeats);
     Surface& surfaceOf(const TexturePtr& target);
     void dropUnused();
 
@@ -22,7 +25,7 @@ private:
 
     void bindPixels(const TexturePtr& texture);
     void bindTarget(const TexturePtr& texture);
-    void bindDrawing(const TexturePtr& texture, float scale);
+    void bindDrawing(const TexturePtr& texture, int step);
 
     TexturePtr _transparent = makeTexture(1, 1);
     Companions<Texture, Upload> _uploads;

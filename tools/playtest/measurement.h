@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/draw_statistics.h"
+#include "playtest/driver.h"
+
+namespace dustmark {
+
+/// What a stretch of play cost.
+struct Measurement {
+    struct Times {
+        double median, p99;
+    };
+
+    Times updateMs, drawMs;
+    /// The maxima.
+    DrawStatistics drawn;
+    /// Of the last scene that was loaded.
+    double loadMs;
+    double residentMb;
+};
+
+/// Lets the scene's bot, if it has one, play on for that long, while every tick is timed and drawn to completion.
+Measurement measurePlay(Driver& driver, float seconds);
+
+} // namespace dustmark
