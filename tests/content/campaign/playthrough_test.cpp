@@ -45,9 +45,12 @@ TEST_F(Playthrough, OneSaveWinsEveryLevelOnItsWinningsAndEachWorldTakesLonger) {
 }
 
 TEST_F(Playthrough, WhoFiresOnceAndStaysOutOfCoverDiesInTheLaterLevels) {
-    for (const int number : {31, 37, 45, 47, 54, 60, 61, 63, 69, 75}) {
+    for (int number = 2 * levelsInWorld + 1; number <= StaticSetting::MaxLevel; ++number) {
         SCOPED_TRACE(number);
         enterLevel(number);
+        // A bonus weapon fires for as long as he is out, and a runaway ends the level first.
+        if (level().gameType != GameTypes::Sniper || level().IsEscapeLevel)
+            continue;
         fireOverTheirHeads();
         leaveCover();
         EXPECT_TRUE(game.runUntil(hasEnded, 40));
