@@ -88,7 +88,6 @@ void LeaderboardPopUp::ClaimX3() {
 }
 
 void LeaderboardPopUp::onAdvertisementWatched() {
-    stopListening();
     GetReward(advertisementFactor);
 }
 
@@ -122,8 +121,9 @@ Routine LeaderboardPopUp::unlockButtons() {
 // ---- The payment
 
 void LeaderboardPopUp::GetReward(int count) {
-    if (std::exchange(_state, State::Paying) == State::Paying)
-        return;
+    _state = State::Paying;
+    // An advertisement that is still out must neither pay as well nor, by failing, offer the claim again.
+    stopListening();
     DisableButtons();
     const auto rewards = leagues().GetRewardForPlace(leagues().GetPlayerPlaceInLegue()).rewardItems;
     _flightsUnderWay = static_cast<int>(rewards.size());

@@ -1,10 +1,12 @@
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "engine/ui/controls.h"
+#include "game/core/entities_locator.h"
 #include "game/leaderboard/leader_board.h"
 #include "game/leaderboard/leaderboard_pop_up.h"
 #include "game/leaderboard/league_controller.h"
 #include "game/leaderboard/nickname_generator.h"
+#include "game/services/max_ads.h"
 #include "playtest/campaign.h"
 #include "support/level_fixture.h"
 
@@ -148,6 +150,27 @@ TEST_F(LeagueTest, TheWinnerIsPromotedAndTripledHoweverSlowTheAdvertisement) {
     EXPECT_FALSE(findObject("SeasonEnd"));
     EXPECT_EQ(season().league, 1);
     EXPECT_EQ(playerScore(), 0);
+}
+
+TEST_F(LeagueTest, AnAdvertisementThatEndsDuringThePaymentChangesNothing) {
+    endSeasonWith(50'000);
+    const int unit = season().xValue;
+    game.tap("ClaimX3");
+    auto& window = *findFirst<LeaderboardPopUp>();
+    // Behind an advertisement that does not stop the game's clock, the single claim comes back.
+    const auto claimIsBack = [&window] {
+        time().scale = 1;
+        return window.claim->interactable;
+    };
+    ASSERT_TRUE(game.runUntil(claimIsBack, 20));
+    window.Claim();
+    EntitiesLocator::Instance().maxAds->onRewardCancelEvent();
+    EXPECT_FALSE(window.claim->interactable);
+    window.Claim();
+    watchAdvert();
+    waitForTheNextSeason();
+    EXPECT_EQ(readSave().money, 5 * unit);
+    EXPECT_EQ(season().league, 1);
 }
 
 TEST_F(LeagueTest, ASlowGoldFlightIsWaitedFor) {
