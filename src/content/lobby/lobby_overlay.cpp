@@ -56,10 +56,15 @@ void addContract(Object& canvas, Object& scene, GameController& controller) {
     addPortrait(panel(poster, "Frame", Surface::Inset, at(0, -26).sized(176, 176)), scene, controller);
     hidden(image(poster, "Boss", "icons/boss", at(anchor::bottomRight, -14, 22).sized(104)).object());
 
-    Object& title = panel(window, "LEVELS_window", Surface::Wood, at(0, 76).sized(540, 128));
+    // The curve bullet's title is written in brown, which would be lost on wood.
+    const bool curve = controller.gameType == GameTypes::SlowBullet;
+    Object& title =
+        panel(window, "LEVELS_window", curve ? Surface::Parchment : Surface::Wood, at(0, 76).sized(540, 128));
     title.get<ui::Image>().takesTouches = false;
-    readout(title, "Contract_text_mesh", "CONTRACT", TextStyle::Heading, filling({36, 20, 36, 14}));
-    if (controller.gameType != GameTypes::SlowBullet)
+    readout(title, "Contract_text_mesh", "CONTRACT", curve ? TextStyle::Body : TextStyle::Heading,
+            filling({36, 20, 36, 14}))
+        .fontSize = fontSizeOf(TextStyle::Heading);
+    if (!curve)
         addWantedStrip(window);
 }
 

@@ -41,6 +41,11 @@ Object& addFactorTag(Object& card) {
     return hidden(tag);
 }
 
+/// Says that what the icon stands for is paid in money.
+void addBanknote(Object& icon) {
+    image(icon, "Coin", "icons/money", at(46, -34).sized(62));
+}
+
 void addRewards(VictoryUI& window) {
     Object& rewards = row(window.object(), "Rewards", 14, at(0, -75).sized(840, 270));
     window.moneyReward = addReward(rewards, "reward", CurrencyType::Cash, "icons/money", "BOUNTY", "Reward_Text");
@@ -51,8 +56,7 @@ void addRewards(VictoryUI& window) {
 
     Object& headShot = rewards.child("headShot");
     headShot.child("Image").name = "oldImage";
-    Object& marked = image(headShot, "newImage", "icons/skull", at(0, 14).sized(118)).object();
-    image(marked, "Coin", "icons/money", at(46, -34).sized(62));
+    addBanknote(image(headShot, "newImage", "icons/skull", at(0, 14).sized(118)).object());
 }
 
 // ---- The reward box
@@ -97,7 +101,7 @@ void addBoxBar(Object& top) {
 /// One cartridge for each level of the biome; the canvas shows those that are won.
 Object& addLevelBar(Object& parent, Placement place) {
     constexpr int levels = BiomSettingScriptableObject::levelCount;
-    constexpr float pitch = 54;
+    constexpr float pitch = 50;
     Object& bar = panel(parent, "Levels_bar", Surface::Shade, place.sized(pitch * levels + 50, 112));
     Object& empty = node(bar, "Bullets_grey");
     Object& won = node(bar, "Bullets_yellow");
@@ -163,7 +167,7 @@ void layOutCurveVictory(MainUI& canvas, VictoryUI& victory) {
     Object& levels = addLevelBar(window, at(0, -55));
     victory.bonusReward =
         addReward(levels, "bulletBonus", CurrencyType::Cash, "icons/skull", "HEADSHOT", "Bullet_Text");
-    put(victory.bonusReward->object(), at(110, 240));
+    addBanknote(put(victory.bonusReward->object(), at(110, 240)).child("Image"));
     victory.goldReward = victory.cardReward = victory.moneyReward;
 
     Object& multiplied = button(window, "CLAIM_AD_Button", "CLAIM", Tone::Advert, at(0, -360).sized(600, 170)).object();

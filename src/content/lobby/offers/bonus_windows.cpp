@@ -75,23 +75,24 @@ void addWantedStrip(Object& wantedWindow) {
 }
 
 void buildBonusProgress(Object& popup) {
-    // It hangs by its tail from the strip's last slot.
-    constexpr float tailOffset = 60;
-    put(popup, at(slotOffset(Strip::slotCount) - tailOffset, stripLevel - 52).sized(250, 290))
+    // It hangs by its tail from the strip's last slot, and is flat so as to stay above the bandits.
+    constexpr float tailOffset = 110;
+    constexpr float wordsOffset = 62;
+    put(popup, at(slotOffset(Strip::slotCount) - tailOffset, stripLevel - 52).sized(340, 164))
         .get<ui::Rect>()
         .setPivot(anchor::top);
     Object& balloon = *bubble(popup, "Bubble", "NEXT GUN", filling({0, 0, 0, 28})).object().parent();
     put(balloon.child("Tail"), at(anchor::top, tailOffset, 10)).setLocalAngles({0, 0, 180});
-    put(balloon.child("Text"), across(anchor::top, -44, 40, 24)).get<ui::Text>().wraps = false;
+    put(balloon.child("Text"), at(wordsOffset, 28).sized(170, 40)).get<ui::Text>().wraps = false;
 
     auto& progress = popup.add<BonusLevelSmollWindowsPopapUi>();
     progress.AllSprite = weaponPictures();
-    const Placement weapon = at(0, 2).sized(136);
+    const Placement weapon = at(-92, 2).sized(108);
     progress._blackIkon = image(balloon, "Shadow", "icons/revolvers", weapon);
     progress._blackIkon->color = rgb(0x2A2420);
     progress._ikon = image(balloon, "Weapon", "icons/revolvers", weapon);
     progress._ikon->fill = ui::Image::Fill::FromBottom;
-    progress._procentText = readout(balloon, "Percent", "", TextStyle::Label, at(anchor::bottom, 0, 46).sized(200, 56));
+    progress._procentText = readout(balloon, "Percent", "", TextStyle::Label, at(wordsOffset, -22).sized(170, 56));
     animateProgress(popup).on("AnimInEnd").bind(progress, &BonusLevelSmollWindowsPopapUi::AnimInEnd);
 }
 

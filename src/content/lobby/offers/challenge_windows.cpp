@@ -14,8 +14,9 @@ namespace {
 using namespace kit;
 using TypeChalange = ChalengeDataDescription::TypeChalange;
 
-constexpr Vec2 slotSize{940, 520};
-constexpr Vec2 pictureSize{880, 322};
+/// Three slots fit above the footer without scrolling.
+constexpr Vec2 slotSize{880, 486};
+constexpr Vec2 pictureSize{820, 300};
 
 // ---- The list
 
@@ -26,7 +27,7 @@ Object& addPoster(Object& list, std::string name, std::string_view picture) {
 }
 
 void addStatus(Object& slot, std::string name) {
-    const Placement place = at(anchor::bottomLeft, 290, 100).sized(460, 120);
+    const Placement place = at(anchor::bottomLeft, 270, 94).sized(420, 120);
     readout(slot, std::move(name), "", TextStyle::Body, place).alignment = anchor::left;
 }
 
@@ -42,7 +43,7 @@ Object& addSlot(Object& list, std::string name, std::string_view picture) {
     addStatus(slot, "NotAvailable");
 
     Object& start =
-        button(slot, "Button_Start", "PLAY", Tone::Go, at(anchor::bottomRight, -210, 98).sized(330, 124)).object();
+        button(slot, "Button_Start", "PLAY", Tone::Go, at(anchor::bottomRight, -210, 92).sized(330, 120)).object();
     start.add<ButtonScrollHandler>();
     start.add<Animator>().graph = graphOf({{.name = "idle"}, {.name = "start", .clip = share(motion::pulse())}});
     badge(start, "Attention_shop");
@@ -53,7 +54,7 @@ Object& addComingSoon(Object& list) {
     Object& slot = addPoster(list, "ComingSoon", "offers/deathmatch");
     slot.child("Picture").get<ui::Image>().color = rgb(0x6B5C52);
     image(slot, "Lock", "icons/lock", at(0, 76).sized(160));
-    label(slot, "Text", "COMING SOON", TextStyle::Heading, at(anchor::bottom, 0, 98));
+    label(slot, "Text", "COMING SOON", TextStyle::Heading, at(anchor::bottom, 0, 92));
     return slot;
 }
 
