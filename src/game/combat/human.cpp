@@ -88,6 +88,7 @@ void Human::attemptStart() {
     } else {
         setSpeed(0);
         anim->setTrigger("pointStay");
+        _killBeforeRun = !wasIdle;
     }
     startRoutine(clearRunningFlags());
 }

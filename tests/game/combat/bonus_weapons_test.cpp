@@ -139,6 +139,16 @@ TEST_F(BonusWeapons, TheCannonFiresOnReleaseAndItsBlastTakesGroupsAndBarrels) {
     EXPECT_EQ(level().CountKillEnemy(), 3) << "by the second barrel";
 }
 
+TEST_F(BonusWeapons, TheCannonsBlastSparesPassersBy) {
+    startWith("cannon", R"({"kind": "passerBy", "at": [1, 20]}, )" + dummyAt(0, 20) + "," + dummyAt(0, 33));
+    const Ref<Object> passerBy = figure(0);
+    raise();
+    aimAt({0, 0, 20});
+    game.up();
+    ASSERT_TRUE(game.runUntil([] { return level().CountKillEnemy() > 0; }, 1));
+    EXPECT_TRUE(passerBy->descendant("Hips").get<Body>().kinematic);
+}
+
 TEST_F(BonusWeapons, ABossTakesABlastOnceAndKeepsHisGun) {
     startWith("cannon", R"({"kind": "boss", "at": [0, 22], "run": [[0, 22]]})", R"("bossHealth": 1000,)");
     raise();

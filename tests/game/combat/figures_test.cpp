@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "game/combat/civil_base.h"
 #include "support/range_fixture.h"
 
 namespace dustmark {
@@ -71,6 +72,26 @@ TEST_F(Figures, WithoutAnAlarmPathTheBossFiresOnAndOthersStay) {
     game.run(9);
     EXPECT_GT(heard("Enemy_rifle"), 5);
     EXPECT_LT(distance(figure(1).position(), place), 0.1f);
+}
+
+TEST_F(Figures, TheFirstShotJudgesRunningByWhatAFigureDidBeforeTheAlarm) {
+    start(R"({"kind": "bandit", "at": [-2, 20], "walk": [[-2, 30], [-2, 20]]},
+             {"kind": "civilian", "at": [0, 20], "walk": [[0, 30], [0, 20]]},
+             {"kind": "bandit", "at": [2, 20], "run": [[2, 30]]})");
+    const auto running = [] { return std::array{human(0).IsRun(), human(1).IsRun(), human(2).IsRun()}; };
+    level().AttamptEnemy();
+    EXPECT_EQ(running(), (std::array{true, true, false}));
+    game.run(0.4f);
+    EXPECT_EQ(running(), (std::array{false, false, true}));
+}
+
+TEST_F(Figures, APasserByWhoIsBlownUpFallsAndCostsNothing) {
+    start(R"({"kind": "passerBy", "at": [1, 22]}, {"kind": "bandit", "at": [-2, 25]})");
+    figure(0).get<CivilBase>().addDamageExplosuv();
+    game.run(1);
+    EXPECT_TRUE(figure(0).get<CivilBase>().isDead());
+    EXPECT_FALSE(figure(0).descendant("Hips").get<Body>().kinematic);
+    EXPECT_FALSE(level().LevelEnd());
 }
 
 TEST_F(Figures, ThePeacefulNeverFireNotEvenAfterAContinue) {

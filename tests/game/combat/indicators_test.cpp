@@ -59,6 +59,16 @@ TEST_F(Indicators, ASnipersTracerStopsAtTheCover) {
     EXPECT_FALSE(tracer);
 }
 
+TEST_F(Indicators, AnOldStyleTracerBurstsAtAColPointWithoutAWall) {
+    auto& tracer = instantiate(loadTemplate("VFX/sniper_bullet_trail"), {0, 30, 25}, {}).get<BulletTrailEffectSniper>();
+    Object& point = createObject("col");
+    point.setPosition({0, 30, 5});
+    tracer._oldLogic = true;
+    tracer.setVector(point);
+    ASSERT_TRUE(game.runUntil([] { return findObject("B_enemy"); }, 0.5f));
+    EXPECT_LT(distance(getObject("B_enemy").position(), point.position()), 0.01f);
+}
+
 TEST_F(Indicators, TheFirstPressNeedsAConnection) {
     serviceSettings().online = false;
     game.tap("HELPER/button");

@@ -4,6 +4,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/scene/scene.h"
 #include "game/combat/cam_shake.h"
+#include "game/combat/civil_base.h"
 #include "game/combat/human.h"
 #include "game/combat/kill_windows_controller.h"
 #include "game/combat/shot_filter.h"
@@ -18,10 +19,10 @@ namespace {
 constexpr float lifeSeconds = 2;
 constexpr float ballRadius = 0.2f;
 
-/// A boss who survives keeps his gun.
+/// A boss who survives keeps his gun, and a passer-by, whom blasts spare, stays in one piece.
 bool isCarried(const Object& object) {
     const Human* owner = object.findInParents<Human>();
-    return owner && !owner->IsDead;
+    return (owner && !owner->IsDead) || object.findInParents<CivilBase>();
 }
 
 bool isBullet(const Object& object) {
