@@ -44,7 +44,7 @@ void play(const LaunchOptions& options) {
 
 } // namespace
 
-int main(int argumentCount, char** arguments) {
+int main(int argumentCount, char** arguments) try {
     CLI::App commandLine{"Dustmark, a frontier shooting game. The mouse is your finger.", "dustmark"};
     LaunchOptions options{.seed = std::random_device{}()};
     std::string size = "540x960";
@@ -62,8 +62,8 @@ int main(int argumentCount, char** arguments) {
         return 0;
     } catch (const CLI::Success& helpOrVersion) {
         return commandLine.exit(helpOrVersion);
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "dustmark: {}\n", failure.what());
-        return 1;
     }
+} catch (const std::exception& failure) {
+    std::fprintf(stderr, "dustmark: %s\n", failure.what());
+    return 1;
 }

@@ -87,7 +87,7 @@ void printTable(const std::vector<std::string>& wanted) {
 
 } // namespace
 
-int main(int argumentCount, char** arguments) {
+int main(int argumentCount, char** arguments) try {
     CLI::App commandLine{"Lets the bots play the heaviest scene of each mode, and prints what it costs.", "benchmark"};
     std::vector<std::string> names, wanted;
     std::ranges::transform(trials, std::back_inserter(names), &Trial::name);
@@ -98,8 +98,8 @@ int main(int argumentCount, char** arguments) {
         return 0;
     } catch (const CLI::Success& help) {
         return commandLine.exit(help);
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "benchmark: {}\n", failure.what());
-        return 1;
     }
+} catch (const std::exception& failure) {
+    std::fprintf(stderr, "benchmark: %s\n", failure.what());
+    return 1;
 }

@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
-int main(int argumentCount, char** arguments) {
+int main(int argumentCount, char** arguments) try {
     CLI::App commandLine{"Turns a shared spreadsheet of translations into the game's table.", "localise"};
     dustmark::spreadsheet::RecordInfo record{.Asset = "assets/json/LocalisationNoAds.json"};
     commandLine.add_option("url", record.Url, "The sheet's https: edit address, or a CSV's file: address")->required();
@@ -10,4 +10,7 @@ int main(int argumentCount, char** arguments) {
     commandLine.set_version_flag("--version", "Dustmark localise " DUSTMARK_VERSION);
     CLI11_PARSE(commandLine, argumentCount, arguments);
     return dustmark::spreadsheet::GetConfig(record) ? 0 : 1;
+} catch (const std::exception& failure) {
+    std::fprintf(stderr, "localise: %s\n", failure.what());
+    return 1;
 }

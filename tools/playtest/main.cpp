@@ -18,7 +18,7 @@ void answerCommands(const LaunchOptions& options) {
 
 } // namespace
 
-int main(int argumentCount, char** arguments) {
+int main(int argumentCount, char** arguments) try {
     CLI::App commandLine{"Plays Dustmark without a window: one command a line in, one line of JSON out.", "playtest"};
     LaunchOptions options;
     std::string size = "540x960", now;
@@ -38,8 +38,8 @@ int main(int argumentCount, char** arguments) {
         return 0;
     } catch (const CLI::Success& helpOrVersion) {
         return commandLine.exit(helpOrVersion);
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "playtest: {}\n", failure.what());
-        return 1;
     }
+} catch (const std::exception& failure) {
+    std::fprintf(stderr, "playtest: %s\n", failure.what());
+    return 1;
 }

@@ -80,7 +80,7 @@ Grip readGrip(Entry& entry, Grip usual) {
 }
 
 void readHealth(Entry& entry, Human& human) {
-    using enum HealthType;
+    using enum EnemyDataLevelHpSystem::EnemyType;
     if (entry.has("health"))
         human.RandomizerHPSystem = Human::RandomizerHPSystemEnum::byHand;
     entry.read("health", human.TypeLevelHpSystem,

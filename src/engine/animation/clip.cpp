@@ -67,6 +67,7 @@ Clip& Clip::scale(std::string path, const std::vector<Keyframe<Vec3>>& keys) {
 
 Clip& Clip::uniformScale(std::string path, const std::vector<Keyframe<float>>& keys) {
     std::vector<Keyframe<Vec3>> even;
+    even.reserve(keys.size());
     for (const Keyframe<float>& key : keys)
         even.push_back({key.time, Vec3{key.value}, key.ease});
     return scale(std::move(path), even);

@@ -83,6 +83,7 @@ struct AudioDevice::Backend {
     void prepareInBackground(std::vector<SoundPtr> sounds) {
         std::ranges::sort(sounds, {}, &Sound::seconds);
         std::vector<std::pair<SoundPtr, Buffer*>> work;
+        work.reserve(sounds.size());
         for (const SoundPtr& sound : sounds)
             work.emplace_back(sound, &buffers[sound]);
         preparer = std::jthread{[work](const std::stop_token& stop) {

@@ -59,7 +59,7 @@ public:
 
     Vec3 at(float share) const {
         const std::size_t count = _offsets.size() - 1;
-        float left = share * static_cast<float>(count * (count + 1) / 2);
+        float left = share * static_cast<float>(count * (count + 1)) / 2;
         for (std::size_t stroke = 1; stroke <= count; left -= static_cast<float>(stroke++))
             if (const auto span = static_cast<float>(stroke); left < span)
                 return lerp(_offsets[stroke - 1], _offsets[stroke], eased(Ease::OutQuad, left / span));

@@ -4,8 +4,6 @@
 #include "engine/scene/world.h"
 #include "engine/ui/painting.h"
 
-#include <ranges>
-
 namespace dustmark::ui {
 namespace {
 
@@ -95,7 +93,7 @@ void Interface::layOut() {
         if (layout->running())
             layout->arrangeIfChanged();
     };
-    std::ranges::for_each(_layouts | std::views::reverse, arrange);
+    std::for_each(_layouts.rbegin(), _layouts.rend(), arrange);
     std::ranges::for_each(_layouts, arrange);
 }
 

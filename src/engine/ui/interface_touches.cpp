@@ -2,8 +2,6 @@
 #include "engine/scene/world.h"
 #include "engine/ui/interface.h"
 
-#include <ranges>
-
 namespace dustmark::ui {
 namespace {
 
@@ -52,10 +50,10 @@ Object* selectedObject() {
 
 Object* objectAt(Vec2 point) {
     const std::vector<Shown> shown = perLaunch<Interface>().shownGraphics();
-    for (const Shown& item : shown | std::views::reverse)
-        if (item.graphic->takesTouches && item.blocksTouches && (!item.clip || item.clip->contains(point)) &&
-            item.graphic->rect().containsScreenPoint(point, item.graphic->touchMargin))
-            return &item.graphic->object();
+    for (auto item = shown.rbegin(); item != shown.rend(); ++item)
+        if (item->graphic->takesTouches && item->blocksTouches && (!item->clip || item->clip->contains(point)) &&
+            item->graphic->rect().containsScreenPoint(point, item->graphic->touchMargin))
+            return &item->graphic->object();
     return nullptr;
 }
 

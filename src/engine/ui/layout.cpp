@@ -3,7 +3,6 @@
 #include "engine/ui/interface.h"
 
 #include <numeric>
-#include <ranges>
 
 namespace dustmark::ui {
 namespace {
@@ -104,9 +103,9 @@ void Layout::onCreate() {
 
 void rebuildLayout(Object& root) {
     const std::vector<Layout*> layouts = root.allInChildren<Layout>(Inactive::Include);
-    for (Layout* layout : layouts | std::views::reverse)
-        if (layout->enabled())
-            layout->arrange();
+    for (auto layout = layouts.rbegin(); layout != layouts.rend(); ++layout)
+        if ((*layout)->enabled())
+            (*layout)->arrange();
     // An outer layout that grew has resized the inner ones that span it.
     for (Layout* layout : layouts)
         if (layout->enabled())

@@ -13,7 +13,7 @@
 namespace dustmark {
 namespace {
 
-using enum QuestTypeEnum;
+using enum QuestData::QuestTypeEnum;
 
 std::shared_ptr<ResursDataSave> copyOf(const std::shared_ptr<ResursDataSave>& amount) {
     return std::make_shared<ResursDataSave>(amount ? *amount : ResursDataSave{});

@@ -67,8 +67,9 @@ void Human::addEscapeArrow() {
 
 void Human::setHpEnemy() {
     const EnemyDataLevelHpSystem& entry = healthLevelOf(_gc->LevelHpSystem(), TypeLevelHpSystem);
+    const int bossBase = _gc->BossMaxHPEnemy / 2;
     if (is(HumanBanditType::boss))
-        MaxHP = static_cast<int>(_gc->BossMaxHPEnemy / 2 * (1 + (_hero->GetDamagePower() - 80) / 100.f));
+        MaxHP = static_cast<int>(bossBase * (1 + (_hero->GetDamagePower() - 80) / 100.f));
     else
         MaxHP = isRifleLevel(_gc->gameType) ? entry.GetHP() : _gc->maxHPEnemy;
 

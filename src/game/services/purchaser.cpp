@@ -72,7 +72,7 @@ void Purchaser::OnInitializeFailed(const std::string& reason, const std::string&
 std::string Purchaser::GetPrice(PurchaseTypeEnum typeP) const {
     const Product* product = services::store().findProduct(PurchaseHelper::GetFullString(typeP));
     const bool known = product && !product->price.empty();
-    const std::string cost = known ? product->price + " " + product->currencyCode : "";
+    std::string cost = known ? product->price + " " + product->currencyCode : "";
     MyDebug::Log("GetPrice typeP:{} cost:{}", PurchaseHelper::nameOf(typeP), cost);
     return cost;
 }

@@ -243,6 +243,7 @@ std::vector<std::function<bool()>> MainUI::flyRewards() {
     }
 
     std::vector<UIResourceParticlesFx::Landed> flights;
+    flights.reserve(rewards.size());
     for (const Reward& reward : rewards)
         flights.push_back(fly(*particlesFx, reward));
     return flights;

@@ -89,7 +89,7 @@ protected:
 
 private:
     static std::vector<std::pair<std::string, BuildTypeEnum>> townPlots() {
-        using enum BuildTypeEnum;
+        using enum BuildSave::BuildTypeEnum;
         return {{"Build_seriff", none},       {"Build_Update", none},        {"Build_blcksmth", blackSmit},
                 {"Build_lumber", autoResurs}, {"Building_mine", autoResurs}, {"Build_sawmill", prodaction}};
     }

@@ -9,12 +9,19 @@
 #include "game/ui/behaviours/lettering_aids.h"
 #include "game/ui/behaviours/ornaments.h"
 #include "game/ui/behaviours/screen_fitting.h"
+#include "game/ui/footer/canvas_main_footer.h"
 #include "support/world_fixture.h"
 
 namespace dustmark {
 namespace {
 
 using BehavioursTest = WorldTest;
+
+TEST(ElasticBlend, OvershootsAndSettlesAtTheEnd) {
+    const auto at = [](float share) { return Vector2Extensions::ElasticLerp({0, 0}, {10, 0}, share, 1, 4).x; };
+    EXPECT_NEAR(at(0.25f), 2.5f + 3.679f, 0.001f);
+    EXPECT_NEAR(at(1), 10, 0.001f);
+}
 
 TEST_F(BehavioursTest, ATweenerHoldsItsButtonsBackUntilItHasFadedIn) {
     Object& advert = createObject("Advert");

@@ -15,7 +15,7 @@ namespace {
 
 using namespace testing;
 using namespace PurchaseHelper;
-using enum PurchaseTypeEnum;
+using enum PurchaseHelper::PurchaseTypeEnum;
 using Purchases = ServiceSettings::Purchases;
 
 constexpr double hour = 3600;

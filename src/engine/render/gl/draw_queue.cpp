@@ -1,7 +1,5 @@
 #include "engine/render/gl/draw_queue.h"
 
-#include <ranges>
-
 namespace dustmark::gl {
 namespace {
 
@@ -63,10 +61,10 @@ Bounds DrawQueue::patchOf(std::span<const Vertex> triangles) const {
 }
 
 DrawQueue::Draw& DrawQueue::drawToJoin(const Look& look, const Bounds& patch) {
-    for (Draw& earlier : _draws | std::views::reverse) {
-        if (!earlier.model && earlier.look == look)
-            return earlier;
-        if (!mayOvertake(look.material, patch, earlier))
+    for (auto earlier = _draws.rbegin(); earlier != _draws.rend(); ++earlier) {
+        if (!earlier->model && earlier->look == look)
+            return *earlier;
+        if (!mayOvertake(look.material, patch, *earlier))
             break;
     }
     return _draws.emplace_back(look);

@@ -19,6 +19,7 @@ struct PackedVertex {
 
 void describe(GLuint location, GLint count, GLenum type, bool normalised, std::size_t offset) {
     glEnableVertexAttribArray(location);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the buffer in the guise of a pointer.
     glVertexAttribPointer(location, count, type, normalised, sizeof(PackedVertex), reinterpret_cast<void*>(offset));
 }
 

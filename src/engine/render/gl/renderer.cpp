@@ -52,10 +52,11 @@ std::vector<Item> itemsSeenBy(const Camera& camera, const Stage& stage, Painter&
     const auto addShapes = [&](const auto& effects) {
         for (const auto* effect : effects)
             if (layerBit(effect->object().layer) & camera.cullingMask)
-                if (std::vector<Vertex> triangles = shapeOf(*effect, camera.object()); !triangles.empty())
-                    items.push_back({.material = &effect->material,
-                                     .distance = distance(eye, triangles.front().position),
-                                     .triangles = std::move(triangles)});
+                if (std::vector<Vertex> triangles = shapeOf(*effect, camera.object()); !triangles.empty()) {
+                    const float away = distance(eye, triangles.front().position);
+                    items.push_back(
+                        {.material = &effect->material, .distance = away, .triangles = std::move(triangles)});
+                }
     };
     addShapes(stage.lines);
     addShapes(stage.particleSystems);

@@ -181,7 +181,7 @@ void DevelopConsole::AdjustHeroDamage() {
 }
 
 void DevelopConsole::giveMeMoney() {
-    using enum GameController::CardType;
+    using enum CardsData::CardTypeEnum;
     controller().MoneyGold += giftGold;
     controller().moneySpend(-giftMoney, "buy", giftItem);
     for (const auto colour : {blue, yellow, pink})

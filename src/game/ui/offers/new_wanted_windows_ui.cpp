@@ -7,7 +7,7 @@ namespace dustmark {
 namespace {
 
 using TypeIkon = NewWantedWindowsUI::TypeIkon;
-using enum TypeIkon;
+using enum NewWantedWindowsUI::TypeIkon;
 
 struct Slot {
     TypeIkon back;
