@@ -23,14 +23,15 @@ in float beyondFill;
 
 #ifdef SHADOWED
 uniform highp sampler2DShadow shadowMap;
-uniform float shadowTexel;
 in vec3 sunlit;
 in vec3 inShadowMap;
+#ifdef WIDE_SHADOW_EDGE
+flat in vec4 shadowTaps;
+#endif
 
 float sunshine() {
 #ifdef WIDE_SHADOW_EDGE
-    vec3 a = vec3(0.7, 0.3, 0.0) * shadowTexel;
-    vec3 b = vec3(-a.y, a.x, 0.0);
+    vec3 a = vec3(shadowTaps.xy, 0.0), b = vec3(shadowTaps.zw, 0.0);
     return 0.25 * (texture(shadowMap, inShadowMap + a) + texture(shadowMap, inShadowMap - a) +
                    texture(shadowMap, inShadowMap + b) + texture(shadowMap, inShadowMap - b));
 #else

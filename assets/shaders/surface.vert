@@ -30,6 +30,21 @@ out vec3 sunlit;
 out vec3 inShadowMap;
 #endif
 
+#ifdef WIDE_SHADOW_EDGE
+uniform float shadowTexel;
+flat out vec4 shadowTaps;
+
+// Two offsets in the shadow map, each to be looked up both ways. A grazing sun draws the map's texels out into teeth,
+// so there the taps spread out across the rays.
+vec4 tapsFor(vec3 facing, float sunShare) {
+    vec2 across = (mat3(worldToShadow) * cross(facing, towardsSun)).xy;
+    across = normalize(across + vec2(1e-7, 0.0)) * shadowTexel;
+    vec2 along = vec2(-across.y, across.x);
+    across *= mix(2.1, 1.0, smoothstep(0.45, 0.85, sunShare));
+    return vec4(0.7 * across + 0.3 * along, 0.7 * along - 0.25 * across);
+}
+#endif
+
 #ifdef TEXTURED
 uniform vec4 textureScaleAndOffset;
 out vec2 inTexture;
@@ -67,6 +82,9 @@ void main() {
     shaded.rgb = mix(shaded.rgb * mix(ambient, vec3(1.0), glow), wash.rgb, wash.a);
     sunlit = inSun;
     inShadowMap = (worldToShadow * vec4(place + facing * shadowOffset, 1.0)).xyz;
+#ifdef WIDE_SHADOW_EDGE
+    shadowTaps = tapsFor(facing, sunShare);
+#endif
 #else
     shaded.rgb = inSun;
 #endif

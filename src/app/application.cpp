@@ -8,6 +8,8 @@
 
 #include <fstream>
 
+#include <malloc.h>
+
 namespace dustmark {
 namespace {
 
@@ -24,6 +26,16 @@ const std::filesystem::path& writable(const std::filesystem::path& folder) {
     return folder;
 }
 
+/// Each picture takes a few megabytes and frees them. Given back to the system, they would be faulted in again page by
+/// page, in the middle of the next tick.
+void keepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int megabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 8 * megabyte);
+    mallopt(M_TRIM_THRESHOLD, 32 * megabyte);
+#endif
+}
+
 } // namespace
 
 glm::ivec2 parseScreenSize(std::string_view text) {
@@ -38,6 +50,7 @@ glm::ivec2 parseScreenSize(std::string_view text) {
 Application::Application(const LaunchOptions& options) : _world(writable(options.dataFolder), options.seed) {
     if (!std::filesystem::is_directory(assetPath()))
         fail("the asset folder {} is missing", assetPath().string());
+    keepFreedMemory();
     setScreenSize(options.screenSize);
     if (options.now)
         calendar().inject(*options.now);

@@ -1,5 +1,7 @@
 #include "engine/render/mesh.h"
 
+#include <span>
+
 namespace dustmark {
 
 Bounds Mesh::bounds() const {
@@ -13,10 +15,10 @@ void Mesh::append(const Mesh& other, const Mat4& placement) {
     const glm::mat3 linear{placement};
     const glm::mat3 forNormals = glm::transpose(inverse(linear));
     const auto first = static_cast<std::uint32_t>(vertices.size());
-    for (Vertex vertex : other.vertices) {
+    vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+    for (Vertex& vertex : std::span{vertices}.subspan(first)) {
         vertex.position = transformPoint(placement, vertex.position);
         vertex.normal = normalized(forNormals * vertex.normal);
-        vertices.push_back(vertex);
     }
     // A mirror image turns its faces inside out unless two corners are swapped.
     const std::size_t second = glm::determinant(linear) < 0 ? 2 : 1;

@@ -117,12 +117,31 @@ Quad following(const Text::Glyph& glyph, Area plain, Area box, Vec2 offset) {
     return corners;
 }
 
+struct GlyphQuad {
+    Quad corners;
+    const font::Picture* picture;
+    Color color;
+};
+
+/// Letters that were first shown at different times lie on different pages, and each change of page costs a draw.
+void paintPageByPage(const Brush& brush, std::vector<GlyphQuad> quads) {
+    while (!quads.empty()) {
+        const TexturePtr page = quads.front().picture->page;
+        const auto isOnPage = [&](const GlyphQuad& quad) { return quad.picture->page == page; };
+        for (const GlyphQuad& quad : quads)
+            if (isOnPage(quad))
+                brush.polygon(quad.corners, quad.picture->uv.corners(), quad.color, page);
+        std::erase_if(quads, isOnPage);
+    }
+}
+
 void paintText(const Brush& brush, const Text& text) {
     const Typeset set = typeset(text);
     const float pixelsPerUnit = distance(text.rect().localToScreen({0, 100}), text.rect().localToScreen({})) / 100;
 
     // One pass for each layer, so that no outline covers the neighbouring letter.
     const auto paintLayer = [&](float outline, Vec2 offset, std::optional<Color> color) {
+        std::vector<GlyphQuad> quads;
         for (const auto& [letter, pen, index] : set.letters) {
             const font::Picture& face = font::pictureOf(letter.character, letter.size * pixelsPerUnit, 0);
             const font::Picture& drawn = font::pictureOf(letter.character, letter.size * pixelsPerUnit, outline);
@@ -133,9 +152,10 @@ void paintText(const Brush& brush, const Text& text) {
             const Color own = letter.color ? letter.color->withAlpha(letter.color->a * text.color.a) : text.color;
             Text::Glyph glyph{index, plain.corners(), own, letter.character};
             text.glyphHook(glyph);
-            brush.polygon(following(glyph, plain, box, offset), drawn.uv.corners(),
-                          color ? color->withAlpha(color->a * glyph.color.a) : glyph.color, drawn.page);
+            quads.push_back({following(glyph, plain, box, offset), &drawn,
+                             color ? color->withAlpha(color->a * glyph.color.a) : glyph.color});
         }
+        paintPageByPage(brush, std::move(quads));
     };
     if (text.shadowOffset != Vec2{})
         paintLayer(text.outline, text.shadowOffset * set.shrinkage, text.outlineColor);

@@ -17,6 +17,7 @@ Vec3 areaVector(const Loop& corners) {
 /// Cuts off one corner after another whose triangle lies wholly inside the face.
 std::vector<std::uint32_t> triangulate(const Loop& corners, Vec3 normal) {
     std::vector<std::uint32_t> left(corners.size()), triangles;
+    triangles.reserve(3 * corners.size());
     std::iota(left.begin(), left.end(), 0);
     const auto turn = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
         return dot(cross(corners[b] - corners[a], corners[c] - corners[a]), normal);
@@ -77,6 +78,7 @@ void Model::mirrored(const std::function<void()>& build) {
 
 void Model::loft(const std::vector<Loop>& loops, const std::vector<Color>& colors) {
     std::vector<std::pair<Loop, Color>> faces;
+    faces.reserve(loops.size() * loops.front().size());
     const auto bandColor = [&](std::size_t band) { return colors[std::min(band, colors.size() - 1)]; };
     for (std::size_t band = 0; band + 1 < loops.size(); ++band) {
         const Loop &low = loops[band], &high = loops[band + 1];
@@ -95,12 +97,16 @@ void Model::loft(const std::vector<Loop>& loops, const std::vector<Color>& color
     for (const auto& [corners, color] : faces)
         volume += dot(areaVector(corners), corners[0] - loops[0][0]);
     const float brightness = shade(pen.variation);
-    for (const auto& [corners, color] : faces)
-        face(volume < 0 ? reversed(corners) : corners, color.shaded(brightness));
+    for (auto& [corners, color] : faces) {
+        if (volume < 0)
+            std::ranges::reverse(corners);
+        face(corners, color.shaded(brightness));
+    }
 }
 
 void Model::face(const Loop& corners, Color color) {
     Loop placed;
+    placed.reserve(corners.size());
     for (std::size_t at = 0; at < corners.size(); ++at)
         if (corners[at] != corners[(at + 1) % corners.size()])
             placed.push_back(transformPoint(pen.placement, corners[at]));

@@ -2,6 +2,8 @@
 
 #include "engine/render/gl/stage.h"
 
+#include <deque>
+
 namespace dustmark::gl {
 
 /// All that triangles must have in common to go in one draw.
@@ -36,14 +38,14 @@ public:
     void add(const Look& look, const Stage::Model& model, std::size_t slot);
     void add(Look look, std::vector<Vertex> triangles);
     /// In the order in which to draw them.
-    std::vector<Draw> take() { return std::exchange(_draws, {}); }
+    std::deque<Draw> take() { return std::exchange(_draws, {}); }
 
 private:
     Bounds patchOf(std::span<const Vertex> triangles) const;
     Draw& drawToJoin(const Look& look, const Bounds& patch);
 
     Mat4 _worldToClip;
-    std::vector<Draw> _draws;
+    std::deque<Draw> _draws;
 };
 
 } // namespace dustmark::gl

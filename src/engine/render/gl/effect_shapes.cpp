@@ -5,8 +5,10 @@
 namespace dustmark::gl {
 namespace {
 
+constexpr std::array quadCorners{0, 1, 2, 0, 2, 3};
+
 void addQuad(std::vector<Vertex>& triangles, const std::array<Vertex, 4>& clockwise) {
-    for (const int corner : {0, 1, 2, 0, 2, 3})
+    for (const int corner : quadCorners)
         triangles.push_back(clockwise[corner]);
 }
 
@@ -52,6 +54,7 @@ std::vector<Speck> specksOf(const ParticleSystem& system) {
     const Mat4 toWorld = system.worldSpace ? Mat4{1.f} : system.object().toWorld();
     const float scale = length(Vec3{toWorld[0]});
     std::vector<Speck> specks;
+    specks.reserve(system.particles().size());
     for (const Particle& particle : system.particles()) {
         const float age = 1 - inverseLerp(0, particle.startLifetime, particle.remainingLifetime);
         Color color = system.endColor ? lerp(particle.color, *system.endColor, age) : particle.color;
@@ -118,6 +121,7 @@ std::vector<Vertex> shapeOf(const ParticleSystem& system, const Object& viewer) 
         std::ranges::stable_sort(specks, std::greater{},
                                  [sight = viewer.forward()](const Speck& speck) { return dot(speck.place, sight); });
     std::vector<Vertex> triangles;
+    triangles.reserve(specks.size() * (system.mesh ? system.mesh->indices.size() : quadCorners.size()));
     for (const Speck& speck : specks) {
         if (system.mesh)
             addSolid(triangles, speck, *system.mesh, system.worldSpace ? Quat{} : system.object().rotation());
