@@ -44,22 +44,23 @@ private:
     Refs<MeshRenderer> _things;
 };
 
-TEST_F(Batcher, ThePictureStaysTheSameWithFarFewerMeshes) {
+TEST_F(Batcher, ThePictureStaysTheSameWithFarFewerDraws) {
     Object& eye = createObject("Camera");
     eye.setPose({0, 12, -22}, euler(28, 0, 0));
     eye.add<Camera>();
-    const MeshPtr crate = kit::cachedMesh("Batched crate", [](kit::Model& m) {
-        m.block({}, {0.8f, 1, 0.6f}, rgb(0xA8713F));
+    // Too detailed for the renderer to merge by itself.
+    const MeshPtr boulder = kit::cachedMesh("Batched boulder", [](kit::Model& m) {
+        m.ball({}, {0.5f, 0.6f, 0.4f}, rgb(0xA8713F), 24);
     });
     for (int number = 0; number < 60; ++number)
-        place(crate, {number % 6 * 1.5f - 3.75f, 0, number / 6 * 1.5f - 7});
+        place(boulder, {number % 6 * 1.5f - 3.75f, 0, number / 6 * 1.5f - 7});
     tick();
     const Screenshot before = takeScreenshot();
     const int drawsBefore = drawUnseen().drawCalls;
 
-    EXPECT_THAT(batch().size(), testing::AllOf(testing::Ge(1u), testing::Le(4u)));
+    batch();
     const Screenshot after = takeScreenshot();
-    EXPECT_LE(drawUnseen().drawCalls, drawsBefore);
+    EXPECT_LT(drawUnseen().drawCalls, drawsBefore / 10);
     std::size_t changed = 0;
     for (std::size_t at = 0; at < before.pixels.size(); ++at)
         changed += std::abs(before.pixels[at] - after.pixels[at]) > 8;
