@@ -60,14 +60,16 @@ Bounds DrawQueue::patchOf(std::span<const Vertex> triangles) const {
     return reachesBehindViewer && !patch.empty() ? wholePicture : patch;
 }
 
+// The earliest that will do, which leaves the most draws for what is to cover it.
 DrawQueue::Draw& DrawQueue::drawToJoin(const Look& look, const Bounds& patch) {
-    for (auto earlier = _draws.rbegin(); earlier != _draws.rend(); ++earlier) {
-        if (!earlier->model && earlier->look == look)
-            return *earlier;
-        if (!mayOvertake(look.material, patch, *earlier))
+    Draw* earliest = nullptr;
+    for (auto draw = _draws.rbegin(); draw != _draws.rend(); ++draw) {
+        if (!draw->model && draw->look == look)
+            earliest = &*draw;
+        if (!mayOvertake(look.material, patch, *draw))
             break;
     }
-    return _draws.emplace_back(look);
+    return earliest ? *earliest : _draws.emplace_back(look);
 }
 
 } // namespace dustmark::gl
