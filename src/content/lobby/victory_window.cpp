@@ -106,7 +106,7 @@ Object& addLevelBar(Object& parent, Placement place) {
     Object& empty = node(bar, "Bullets_grey");
     Object& won = node(bar, "Bullets_yellow");
     for (int level = 0; level < levels; ++level) {
-        const Placement spot = at(pitch * static_cast<float>(level - levels / 2), 0).sized(pitch, 78);
+        const Placement spot = at(pitch * (level - (levels - 1) / 2.f), 0).sized(pitch, 78);
         image(empty, "Bullet", "hud/cartridge", spot).color = rgb(0xA39A94, 0.55f);
         hidden(image(won, "Bullet", "hud/cartridge", spot).object());
     }

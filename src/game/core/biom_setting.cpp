@@ -17,6 +17,7 @@ int wrapped(int number, int period) {
 
 std::vector<StoredField> upgradeFlags() {
     std::vector<StoredField> flags;
+    flags.reserve(levelsInBiom);
     for (int index = 0; index < levelsInBiom; ++index)
         flags.push_back({fmt::format("Level_{}_UpgradeOpen", index + 1), &typeOf<bool>(), [index](void* biom) -> void* {
                              return &static_cast<BiomSettingScriptableObject*>(biom)->UpgradeOpen[index];

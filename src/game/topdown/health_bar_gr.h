@@ -3,6 +3,8 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
+#include <optional>
+
 namespace dustmark {
 
 class Camera;

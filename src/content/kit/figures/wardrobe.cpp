@@ -30,6 +30,7 @@ TexturePtr weave(const std::vector<Look>& looks) {
 const std::vector<Look>& gang() {
     static const auto looks = [] {
         std::vector<Look> all;
+        all.reserve(looks::banditCount);
         for (int number = 0; number < looks::banditCount; ++number)
             all.push_back(looks::bandit(number));
         return all;

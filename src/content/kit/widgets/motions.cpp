@@ -45,7 +45,7 @@ Clip spin(std::string name, std::string path, float seconds) {
     std::vector<Keyframe<Vec3>> thirds;
     for (int third = 0; third <= 3; ++third)
         thirds.push_back({seconds * third / 3, {0, 0, -120.f * third}, Ease::Linear});
-    return looping(std::move(name), seconds).angles(std::move(path), std::move(thirds));
+    return looping(std::move(name), seconds).angles(std::move(path), thirds);
 }
 
 Object& play(Object& object, Clip clip) {
