@@ -9,8 +9,8 @@ using Touch = Contacts::Touch;
 
 void sortByKey(std::vector<Touch>& touches) {
     std::ranges::stable_sort(touches, {}, &Touch::key);
-    const auto repeats = std::ranges::unique(touches, {}, &Touch::key);
-    touches.erase(repeats.begin(), repeats.end());
+    const auto alike = [](const Touch& a, const Touch& b) { return a.key == b.key; };
+    touches.erase(std::unique(touches.begin(), touches.end(), alike), touches.end());
 }
 
 std::vector<Touch> without(const std::vector<Touch>& touches, const std::vector<Touch>& others) {

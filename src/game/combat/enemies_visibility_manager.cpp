@@ -17,7 +17,7 @@ constexpr float ignoredNearCamera = 10;
 void EnemiesVisibilityManager::Init(const Refs<Human>& figures) {
     camera = Camera::main()->object();
     for (const Ref<Human>& figure : figures)
-        check(all.emplace_back(figure), false);
+        check(all.emplace_back(Watched{figure}), false);
 }
 
 void EnemiesVisibilityManager::onUpdate() {

@@ -182,6 +182,7 @@ TEST_F(Bodies, ARagdollHoldsTogetherUnderAShotComesToRestAndRepeatsItself) {
         Object& root = figure({});
         const std::vector<Joint*> joints = root.allInChildren<Joint>();
         std::vector<Vec3> sockets;
+        sockets.reserve(joints.size());
         for (const Joint* joint : joints)
             sockets.push_back(joint->object().localPosition());
         runFor(0.5f);

@@ -8,6 +8,7 @@ using Queries = PhysicsTest;
 
 std::vector<std::string> namesOf(const std::vector<RayHit>& hits) {
     std::vector<std::string> names;
+    names.reserve(hits.size());
     for (const RayHit& hit : hits)
         names.push_back(hit.object->name);
     return names;

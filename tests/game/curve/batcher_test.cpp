@@ -52,8 +52,9 @@ TEST_F(Batcher, ThePictureStaysTheSameWithFarFewerDraws) {
     const MeshPtr boulder = kit::cachedMesh("Batched boulder", [](kit::Model& m) {
         m.ball({}, {0.5f, 0.6f, 0.4f}, rgb(0xA8713F), 24);
     });
-    for (int number = 0; number < 60; ++number)
-        place(boulder, {number % 6 * 1.5f - 3.75f, 0, number / 6 * 1.5f - 7});
+    for (int row = 0; row < 10; ++row)
+        for (int column = 0; column < 6; ++column)
+            place(boulder, {column * 1.5f - 3.75f, 0, row * 1.5f - 7});
     tick();
     const Screenshot before = takeScreenshot();
     const int drawsBefore = drawUnseen().drawCalls;

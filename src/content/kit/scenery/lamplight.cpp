@@ -57,7 +57,7 @@ void addDivided(Mesh& mesh, Triangle corners, std::span<const Lamp> lamps) {
         }
         return;
     }
-    std::ranges::rotate(corners, corners.begin() + (worst - edges.begin()));
+    std::rotate(corners.begin(), corners.begin() + (worst - edges.begin()), corners.end());
     Vertex middle = corners[0];
     middle.position = (corners[0].position + corners[1].position) * 0.5f;
     addDivided(mesh, {corners[0], middle, corners[2]}, lamps);

@@ -167,8 +167,10 @@ void Renderer::drawCamera(const Stage& stage, const Camera& camera, std::optiona
 
     std::vector<Item> items = itemsSeenBy(camera, stage, _painter);
     const auto addItems = [&](Item::Turn turn) {
-        for (Item& item : std::ranges::equal_range(items, turn, {}, &Item::turn))
-            item.model ? _painter.add(*item.model, item.slot) : _painter.add(std::move(item.triangles), *item.material);
+        for (Item& item : items)
+            if (item.turn() == turn)
+                item.model ? _painter.add(*item.model, item.slot)
+                           : _painter.add(std::move(item.triangles), *item.material);
     };
     addItems(Item::Turn::Opaque);
     _painter.flush();
