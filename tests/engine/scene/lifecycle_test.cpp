@@ -1,3 +1,5 @@
+#include "engine/animation/animator.h"
+#include "engine/tween/tween.h"
 #include "support/world_fixture.h"
 
 namespace dustmark {
@@ -174,6 +176,63 @@ TEST_F(Lifecycle, ReparentingKeepsTheWorldPose) {
     EXPECT_NEAR(hat.angles().y, 90, 1e-3f);
     EXPECT_EQ(hat.localScale(), Vec3{2.f});
     EXPECT_THROW(carrier.setParent(carrier.addChild("own child")), EngineError);
+}
+
+/// Notes, with the frame, every kind of callback that a tick brings.
+class Ticker : public Component {
+public:
+    std::vector<std::pair<std::int64_t, std::string>> notes;
+    std::function<void()> whenDestroyed = [] {};
+
+    void note(std::string what) { notes.emplace_back(time().frame, std::move(what)); }
+
+    Routine everyTime(Wait wait, std::string what) {
+        for (;;) {
+            co_await wait;
+            note(what);
+        }
+    }
+
+private:
+    void onStart() override {
+        startRoutine(everyTime(nextPhysicsStep(), "step routine"));
+        startRoutine(everyTime(nextFrame(), "routine"));
+        startRoutine(everyTime(endOfFrame(), "end of frame"));
+        callEvery(0, tickSeconds, [this] { note("delayed call"); });
+        tween::value(*this, 0.f, 1.f, 100, [this](float) { note("tween"); });
+    }
+    void onPhysicsStep() override { note("physics step"); }
+    void onUpdate() override { note("update"); }
+    void onLateUpdate() override { note("late update"); }
+    void onDestroy() override { whenDestroyed(); }
+};
+
+TEST_F(Lifecycle, ATickRunsItsCallbacksInOneOrder) {
+    time().physicsStep = tickSeconds; // one step in every tick
+    Ticker& ticker = createObject("ticker").add<Ticker>();
+    Ticker& victim = createObject("victim").add<Ticker>();
+    victim.whenDestroyed = [&] { ticker.note("destroyed"); };
+    Clip clip{.loop = true};
+    clip.position("Body", {{0, {}}}).event(0.5f, "half").event(1, "end");
+    Object& figure = spawn("figure", [&](Object& root) {
+        root.addChild("Body");
+        root.add<Animator>().graph =
+            std::make_shared<AnimatorGraph>(AnimatorGraph{{{.states = {{"loop", share(std::move(clip))}}}}});
+    });
+    figure.get<Animator>().on("half").listen(figure.get<Animator>(), [&] {
+        ticker.note("animation event");
+        destroy(victim.object());
+    });
+    runFor(1);
+
+    const auto at = std::ranges::find(ticker.notes, "animation event", &std::pair<std::int64_t, std::string>::second);
+    ASSERT_NE(at, ticker.notes.end());
+    std::vector<std::string> thatTick;
+    for (const auto& [frame, what] : ticker.notes)
+        if (frame == at->first)
+            thatTick.push_back(what);
+    EXPECT_THAT(thatTick, ElementsAre("physics step", "step routine", "update", "routine", "delayed call", "tween",
+                                      "animation event", "late update", "end of frame", "destroyed"));
 }
 
 class Counter : public Component {
