@@ -267,6 +267,20 @@ TEST_F(Lifecycle, ACloneRemapsReferencesKeepsAuthoredActionsAndDropsListeners) {
     EXPECT_EQ(outside.count, 10);
 }
 
+TEST_F(Lifecycle, AuthoredActionsRunFirstAndOutliveRemovedListeners) {
+    Counter& target = createObject("target").add<Counter>();
+    Actions<> pressed;
+    std::string heard;
+    pressed.listen(target, [&] { heard += "added "; });
+    pressed.bind(target, [&](Counter&) { heard += "authored "; });
+    pressed();
+    pressed.removeListeners();
+    pressed();
+    pressed.replace(target, [&] { heard += "only "; });
+    pressed();
+    EXPECT_EQ(heard, "authored added authored only ");
+}
+
 TEST_F(Lifecycle, SubscribersMayLeaveOrDieWhileAnEventIsRaised) {
     Event<int> event;
     Counter& first = createObject("first").add<Counter>();
