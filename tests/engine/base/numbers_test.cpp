@@ -13,6 +13,8 @@ TEST(Space, PositivePitchLooksDownAndPositiveYawRight) {
     EXPECT_GT((euler(0, 30, 0) * axis::forward).x, 0);
     EXPECT_NEAR(signedAngle(axis::forward, axis::right), 90, 1e-4f);
     EXPECT_LT(angleBetween(lookRotation({1, -1, 0}), euler(45, 90, 0)), 1e-3f);
+    EXPECT_LT(distance(euler(0, 0, 90) * axis::right, axis::up), 1e-5f);
+    EXPECT_LT(distance(euler(90, 0, 90) * axis::right, axis::forward), 1e-5f); // roll, then pitch, then yaw
 }
 
 TEST(Space, AnglesReadBackBetween0And360) {
@@ -28,6 +30,8 @@ TEST(Numbers, HalvesRoundToEvenAndFloatsPrintSevenDigits) {
     EXPECT_EQ(toText(0.1f), "0.1");
     EXPECT_EQ(toText(3.f), "3");
     EXPECT_EQ(toText(1.f / 3), "0.3333333");
+    EXPECT_EQ(lerp(2.f, 4.f, 1.5f), 4);
+    EXPECT_EQ(lerp(2.f, 4.f, -1.f), 2);
 }
 
 TEST(Numbers, IntegerDrawsExcludeTheTop) {
