@@ -151,6 +151,18 @@ TEST_F(Lifecycle, AnExpiredReferenceIsReportedAndTheFrameGoesOn) {
     EXPECT_EQ(victim.peek(), nullptr);
 }
 
+TEST_F(Lifecycle, AComponentOnNoObjectTestsFalseGetsNoCallbacksAndStaysUsable) {
+    Witness loose(story);
+    const Ref<Witness> held = loose;
+    loose.whenUpdated = [&] { ++loose.score; };
+    tick(2);
+    EXPECT_FALSE(held);
+    EXPECT_EQ(held.peek(), &loose);
+    EXPECT_THROW(++held->score, EngineError);
+    EXPECT_EQ(++loose.score, 1);
+    EXPECT_THAT(told(), ElementsAre());
+}
+
 TEST_F(Lifecycle, LookupSeesInactiveChildrenButNotAnInactiveScene) {
     Object& level = createObject("Level");
     Object& figure = level.addChild("human").addChild("figure");
