@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/physics/physics.h"
 #include "engine/tween/tween.h"
 #include "support/world_fixture.h"
 
@@ -94,7 +95,7 @@ TEST_F(Lifecycle, AnInstanceWakesParentsFirstAndStartsLater) {
                                     "parent destroyed", "child destroyed"));
 }
 
-TEST_F(Lifecycle, ASceneIsTornDownBeforeTheNextIsCreatedAndKeptObjectsStay) {
+TEST_F(Lifecycle, ASceneIsTornDownBeforeTheNextIsCreatedAndKeptObjectsAndSettingsStay) {
     registerScene(1, "first", [&](Object& scene) {
         scene.addChild("old").add<Witness>(story);
         Object& kept = scene.addChild("kept");
@@ -106,7 +107,13 @@ TEST_F(Lifecycle, ASceneIsTornDownBeforeTheNextIsCreatedAndKeptObjectsStay) {
     });
     show(1);
     told();
+    time().scale = 0.5f;
+    time().physicsStep = 0.01f;
+    physics::setGravity({0, -2, 0});
     show(2);
+    EXPECT_EQ(time().scale, 0.5f);
+    EXPECT_EQ(time().physicsStep, 0.01f);
+    EXPECT_EQ(physics::gravity(), Vec3(0, -2, 0));
     EXPECT_THAT(told(), ElementsAre("old disabled", "old destroyed", "early created", "early enabled", "late created",
                                     "late enabled", "early started", "late started"));
     EXPECT_EQ(activeScene().name, "second");
