@@ -1,10 +1,16 @@
 # Shared by play.sh, test.sh and .ci/run; expects the repository root as the working folder.
 
 install_packages() {
-  local packages missing=() package sudo=()
-  mapfile -t packages < <(grep -v '^#' scripts/packages.txt)
+  local packages=() probes=() missing=() package probe i sudo=()
+  while read -r package probe; do
+    packages+=("$package") probes+=("$probe")
+  done < <(grep -v -e '^#' -e '^$' scripts/packages.txt)
   if ! command -v apt-get >/dev/null; then
-    echo "No apt-get here. If the build fails, install your system's equivalents of: ${packages[*]}" >&2
+    for i in "${!packages[@]}"; do
+      has "${probes[i]}" || missing+=("${packages[i]}")
+    done
+    ((${#missing[@]})) || return 0
+    echo "No apt-get here. Install your system's equivalents of these Debian packages: ${missing[*]}" >&2
     return
   fi
   for package in "${packages[@]}"; do
@@ -15,6 +21,18 @@ install_packages() {
   ((EUID == 0)) || sudo=(sudo)
   "${sudo[@]}" apt-get update
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# has PROBE: whether this system has what a line of packages.txt names, by the probe beside it
+has() {
+  local kind=${1%%:*} name=${1#*:}
+  case $kind in
+    command) command -v "$name" >/dev/null ;;
+    module) pkg-config --exists "$name" 2>/dev/null ;;
+    header) echo "#include <$name>" | "${CXX:-g++}" -E -x c++ - >/dev/null 2>&1 ;;
+    font) [[ -n $(find /usr/share/fonts /usr/local/share/fonts -name "$name" -print -quit 2>/dev/null) ]] ;;
+    *) true ;;
+  esac
 }
 
 # build PRESET [TARGET...]
