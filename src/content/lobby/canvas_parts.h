@@ -32,7 +32,7 @@ void addLoot(Object& canvas, Object& scene, GameController& controller);
 void addFireButton(MainUI& canvas, GameTypes type);
 void addLobbyOverlay(MainUI& canvas, Object& scene, GameController& controller);
 void addVictoryWindow(MainUI& canvas, GameTypes type, int levelNumber);
-void addDefeatWindows(MainUI& canvas);
+void addDefeatWindows(MainUI& canvas, GameTypes type);
 /// Over the windows, so that rewards can be seen to arrive.
 void addCounters(MainUI& canvas);
 

@@ -49,10 +49,12 @@ Object& addDefeatWindow(MainUI& canvas, const Defeat& defeat) {
 
 } // namespace
 
-void addDefeatWindows(MainUI& canvas) {
-    canvas.loseWindows = addDefeatWindow(canvas, {"LOSE_window", "DEFEAT", "icons/skull",
-                                                  "Duck before the eye turns red, and spare the townsfolk.",
-                                                  &MainUI::continueWithAdsUi});
+void addDefeatWindows(MainUI& canvas, GameTypes type) {
+    const char* advice = type == GameTypes::SlowBullet
+                             ? "Steer the bullet into the wanted man before your bullets run out."
+                             : "Duck before the eye turns red, and spare the townsfolk.";
+    canvas.loseWindows =
+        addDefeatWindow(canvas, {"LOSE_window", "DEFEAT", "icons/skull", advice, &MainUI::continueWithAdsUi});
     canvas.loseWindowsEscape =
         addDefeatWindow(canvas, {"LOSE_window_escape", "HE GOT AWAY", "icons/boot",
                                  "When the wanted man runs, stop him first.", &MainUI::continueWithAdsEscapeUi});

@@ -72,7 +72,7 @@ Object& addLevelCanvas(Object& scene, GameController& controller, int levelNumbe
     lobby::addUpgradeButtons(canvas);
     lobby::addVictoryWindow(canvas, controller.gameType, levelNumber);
     lobby::addUpgradeWindow(canvas, scene);
-    lobby::addDefeatWindows(canvas);
+    lobby::addDefeatWindows(canvas, controller.gameType);
     lobby::addCounters(canvas);
     lobby::addNoAdsPanel(canvas);
     lobby::addStoreServices(scene);
