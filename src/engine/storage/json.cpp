@@ -91,16 +91,37 @@ FlagTable readFlagTable(const Json& json) {
     return table;
 }
 
+/// The most brackets open at once, outside texts. Only for a text that is JSON; the parser judges the rest.
+int nestingOf(std::string_view text) {
+    int open = 0;
+    int most = 0;
+    bool inText = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char next = text[at];
+        if (inText) {
+            if (next == '\\')
+                ++at;
+            else if (next == '"')
+                inText = false;
+        } else if (next == '"') {
+            inText = true;
+        } else if (next == '[' || next == '{') {
+            most = std::max(most, ++open);
+        } else if (next == ']' || next == '}') {
+            --open;
+        }
+    }
+    return most;
+}
+
 } // namespace
 
 Json parseJson(std::string_view text) {
-    // Copying and writing JSON recurse, so the depth is bounded where it comes in.
-    const auto checkDepth = [](int depth, Json::parse_event_t, Json&) {
-        expect(depth <= deepestNesting, "less nesting");
-        return true;
-    };
+    // Copying and writing JSON recurse, so the depth is bounded where it comes in. The parser's own hook for this
+    // takes time that grows with the square of a list's length, so the brackets are counted beforehand.
+    expect(nestingOf(text) <= deepestNesting, "less nesting");
     try {
-        return Json::parse(text, checkDepth);
+        return Json::parse(text);
     } catch (const Json::exception& error) {
         throw StorageError(error.what());
     }

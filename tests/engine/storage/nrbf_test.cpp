@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+
 namespace dustmark {
 namespace {
 
@@ -166,6 +170,18 @@ TEST(JsonMapping, MatchesKeysByNameAndTellsWhereAMistakeIs) {
     } catch (const StorageError& error) {
         EXPECT_STREQ(error.what(), "coins: [1]: worth: expected a whole number");
     }
+}
+
+TEST(JsonMapping, ALongListOfObjectsTakesNoLongerThanItsLength) {
+    // Such a list once took minutes: each object that ended looked through all those before it.
+    std::string list = "[";
+    for (int i = 0; i < 300'000; ++i)
+        list += "{},";
+    list.back() = ']';
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(parseJson(list).size(), 300'000u);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(parseJson(R"({"a": "[[[{{{\"[", "b": [[1]]})")["b"][0][0], 1);
 }
 
 } // namespace
