@@ -172,16 +172,22 @@ TEST(JsonMapping, MatchesKeysByNameAndTellsWhereAMistakeIs) {
     }
 }
 
-TEST(JsonMapping, ALongListOfObjectsTakesNoLongerThanItsLength) {
-    // Such a list once took minutes: each object that ended looked through all those before it.
+TEST(JsonMapping, NoShapeOfTextTakesLongerThanItsLength) {
+    // Such texts once took minutes: each object that ended looked through the list before it, and each key through
+    // the keys of its object.
     std::string list = "[";
-    for (int i = 0; i < 300'000; ++i)
+    std::string wide = "{";
+    for (int i = 0; i < 300'000; ++i) {
         list += "{},";
+        wide += fmt::format(R"("k{}":0,)", i);
+    }
     list.back() = ']';
+    wide.back() = '}';
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(parseJson(list).size(), 300'000u);
+    EXPECT_THROW(parseJson(wide), StorageError);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-    EXPECT_EQ(parseJson(R"({"a": "[[[{{{\"[", "b": [[1]]})")["b"][0][0], 1);
+    EXPECT_EQ(parseJson(R"({"a": "[[[{{{\":::", "b": [[1]]})")["b"][0][0], 1);
 }
 
 } // namespace
