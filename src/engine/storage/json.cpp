@@ -17,6 +17,8 @@ namespace {
 using Kind = StoredType::Kind;
 
 constexpr int deepestNesting = 64;
+/// Far more than any file of the game holds.
+constexpr int widestObject = 256;
 
 /// The double with the float's shortest digits, so that 0.1f is not written as 0.10000000149.
 double withSameDigits(float value) {
@@ -91,16 +93,49 @@ FlagTable readFlagTable(const Json& json) {
     return table;
 }
 
+/// What makes the parser slow or deep: the most brackets open at once, and the most members of one object.
+struct Shape {
+    int nesting = 0;
+    int widestObject = 0;
+};
+
+/// Only for a text that is JSON; the parser judges the rest.
+Shape shapeOf(std::string_view text) {
+    Shape shape;
+    std::vector<int> members; // of each open bracket, counted by their colons; -1 for a list
+    bool inText = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char next = text[at];
+        if (inText) {
+            if (next == '\\')
+                ++at;
+            else if (next == '"')
+                inText = false;
+        } else if (next == '"') {
+            inText = true;
+        } else if (next == '[' || next == '{') {
+            members.push_back(next == '{' ? 0 : -1);
+            shape.nesting = std::max(shape.nesting, static_cast<int>(members.size()));
+        } else if ((next == ']' || next == '}') && !members.empty()) {
+            members.pop_back();
+        } else if (next == ':' && !members.empty() && members.back() >= 0) {
+            shape.widestObject = std::max(shape.widestObject, ++members.back());
+        }
+    }
+    return shape;
+}
+
 } // namespace
 
 Json parseJson(std::string_view text) {
-    // Copying and writing JSON recurse, so the depth is bounded where it comes in.
-    const auto checkDepth = [](int depth, Json::parse_event_t, Json&) {
-        expect(depth <= deepestNesting, "less nesting");
-        return true;
-    };
+    // Copying and writing JSON recurse, so the depth is bounded where it comes in. The parser's own hook for this
+    // takes time that grows with the square of a list's length, and it looks a key up among all those of its object
+    // before, so both are measured beforehand.
+    const Shape shape = shapeOf(text);
+    expect(shape.nesting <= deepestNesting, "less nesting");
+    expect(shape.widestObject <= widestObject, "fewer members in an object");
     try {
-        return Json::parse(text, checkDepth);
+        return Json::parse(text);
     } catch (const Json::exception& error) {
         throw StorageError(error.what());
     }

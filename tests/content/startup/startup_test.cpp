@@ -58,6 +58,14 @@ TEST_F(Startup, RemoteValuesFallBackOneByOne) {
     EXPECT_EQ(ABConfig::GetInt(first_interstitial_level), 9);
     EXPECT_EQ(ABConfig::GetFloat(first_interstitial_level), 3); // it is cached as a whole number
     EXPECT_THAT(game.takeLog(), testing::Contains(testing::StartsWith("AB GetFloat error:")));
+
+    // A later holder takes no part, and a late subscriber hears the result at once.
+    ABConfig& first = *ABConfig::Instance;
+    createObject("Another").add<ABConfig>();
+    EXPECT_EQ(ABConfig::Instance.peek(), &first);
+    std::optional<ABConfig::LoadingResultType> heard;
+    first.SubscribeToLoadingCompleted(first, [&](ABConfig::LoadingResultType result) { heard = result; });
+    EXPECT_EQ(heard, ABConfig::LoadingResultType::FetchedAndActivated);
 }
 
 TEST_F(Startup, EachLaunchLeavesThreeReminders) {

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+
 namespace dustmark {
 namespace {
 
@@ -166,6 +170,24 @@ TEST(JsonMapping, MatchesKeysByNameAndTellsWhereAMistakeIs) {
     } catch (const StorageError& error) {
         EXPECT_STREQ(error.what(), "coins: [1]: worth: expected a whole number");
     }
+}
+
+TEST(JsonMapping, NoShapeOfTextTakesLongerThanItsLength) {
+    // Such texts once took minutes: each object that ended looked through the list before it, and each key through
+    // the keys of its object.
+    std::string list = "[";
+    std::string wide = "{";
+    for (int i = 0; i < 300'000; ++i) {
+        list += "{},";
+        wide += fmt::format(R"("k{}":0,)", i);
+    }
+    list.back() = ']';
+    wide.back() = '}';
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(parseJson(list).size(), 300'000u);
+    EXPECT_THROW(parseJson(wide), StorageError);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(parseJson(R"({"a": "[[[{{{\":::", "b": [[1]]})")["b"][0][0], 1);
 }
 
 } // namespace
