@@ -61,16 +61,20 @@ void Human_v2::attemptStart() {
 }
 
 Routine Human_v2::delayedStart() {
+    // Each wait is spent once: a continue that restarts this skips what is over.
     if (isKind(horseMan)) {
         if (_waitAttemtHorsStart > 0)
             co_await seconds(_waitAttemtHorsStart);
+        _waitAttemtHorsStart = 0;
         IsAttempt = true;
         co_return;
     }
     while (lives(deadHumanWait))
         co_await seconds(deathPollSeconds);
+    deadHumanWait = {};
     if (waitForStart > 0)
         co_await seconds(waitForStart);
+    waitForStart = 0;
     if (IsDead)
         co_return;
 

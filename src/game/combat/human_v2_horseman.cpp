@@ -113,6 +113,10 @@ Routine Human_v2::turnRider(std::string towards, std::string away) {
         addWeight(*_animHorseMan, _animHorseMan->layerIndex(away), -0.1f);
         co_await seconds(fadeStep);
     }
+    if (!IsDead) {
+        _animHorseMan->setLayerWeight(towards, 1);
+        _animHorseMan->setLayerWeight(away, 0);
+    }
 }
 
 void Human_v2::fireFromSaddle() {
@@ -158,6 +162,8 @@ Routine Human_v2::moveArm(bool up) {
         addWeight(*_animHorseMan, _bendLayer, up ? 0.08f : -0.08f);
         co_await seconds(fadeStep);
     }
+    if (!IsDead)
+        _animHorseMan->setLayerWeight(_bendLayer, up ? 1.f : 0.f);
     _handCorutineIsActive = false;
     _startHorseShot = up;
 }

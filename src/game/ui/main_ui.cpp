@@ -94,7 +94,9 @@ void MainUI::HideAndShowAllElementOnStartLevel() {
                                   "Button_arcade", "Upgrades", "MONEY_count", "MONEY_2_count"})
         HideObject(lobbyPart);
     hideSkipBtn();
-    if (const auto footer = EntitiesLocator::Instance().footerController)
+    // A challenge keeps its footer on screen.
+    const auto footer = EntitiesLocator::Instance().footerController;
+    if (footer && !isCurveLevel())
         footer->FooterView->Hide();
 }
 
@@ -111,11 +113,24 @@ void MainUI::HideObject(std::string_view objName) {
 // ---- Advertisement offers
 
 void MainUI::showSkipBtn() {
-    ShowObject("SkipLevel");
+    showSkipButton(true);
 }
 
 void MainUI::hideSkipBtn() {
-    HideObject("SkipLevel");
+    showSkipButton(false);
+}
+
+void MainUI::showSkipButton(bool shown) {
+    Object* skip = object().findChild("SkipLevel");
+    if (!skip)
+        return;
+    skip->setActive(shown);
+    if (auto* image = skip->find<ui::Image>())
+        image->setEnabled(shown);
+    if (auto* press = skip->find<ui::Button>())
+        press->setEnabled(shown);
+    if (const Object* caption = skip->findChild("Text"))
+        caption->get<ui::Text>().setEnabled(shown);
 }
 
 void MainUI::btnSkipLevelStart() {

@@ -137,6 +137,8 @@ private:
     void showOrHideGold();
     void checkLeague();
     void buildLeaderBoard();
+    /// The skip button, with its picture, press and caption.
+    void showSkipButton(bool shown);
     /// Makes the window on its first use.
     void openWindow(Ref<Object>& window, std::string_view resourcePath);
 

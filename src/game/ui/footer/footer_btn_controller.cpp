@@ -68,6 +68,8 @@ bool FooterBtnController::isLocked(Page page) const {
 }
 
 void FooterBtnController::select(Page page) {
+    if (!running())
+        return;
     FooterView->OnButtonClick(FooterView->GetBtnById(indexOf(page)));
 }
 
