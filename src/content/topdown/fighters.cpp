@@ -68,7 +68,7 @@ MeshPtr slugMesh(Color core, Color streak, float width) {
 }
 
 MeshPtr coinMesh() {
-    return kit::cachedMesh("Loot coin", [](kit::Model& m) {
+    return kit::cachedMesh("Dropped coin", [](kit::Model& m) {
         const auto bright = m.glowing(0.55f);
         m.ring({}, 0.5f, 0.38f, 0.2f, rgb(0xE89A14), 10);
         m.cylinder({0, -0.07f, 0}, 0.4f, 0.14f, rgb(0xFFDD44), 10);

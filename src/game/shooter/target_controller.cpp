@@ -57,7 +57,7 @@ void TargetController::HeroFirstMove(bool value) {
 
 Ref<Object> nearestEnemy(const Refs<Enemy>& enemies, Vec3 point, float maxDistance) {
     Ref<Object> nearest;
-    float best = infinity;
+    float best = 1000; // farther than any level reaches
     for (const Ref<Enemy>& enemy : enemies)
         if (const float away = distance(enemy->object().position(), point); away <= maxDistance && away < best) {
             best = away;

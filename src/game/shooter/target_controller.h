@@ -38,7 +38,7 @@ private:
     Refs<Enemy> enemyList;
 };
 
-/// Of those at the same distance, the first.
+/// Of those at the same distance, the first; never one 1000 units away or more.
 Ref<Object> nearestEnemy(const Refs<Enemy>& enemies, Vec3 point, float maxDistance);
 
 } // namespace dustmark

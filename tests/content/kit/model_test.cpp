@@ -1,5 +1,8 @@
 #include "content/kit/modelling/model.h"
 
+#include "engine/base/log.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace dustmark::kit {
@@ -67,6 +70,16 @@ TEST(Model, FacesAreGatheredBySlotAndAScopeRestoresThePen) {
     EXPECT_EQ(mesh.slotStarts, std::vector<std::uint32_t>{36});
     EXPECT_EQ(mesh.vertices[mesh.indices[35]].glow, 0);
     EXPECT_EQ(mesh.vertices[mesh.indices[36]].glow, 255);
+}
+
+MeshPtr namedCube() {
+    return cachedMesh("Test cube", [](Model& m) { m.box({}, Vec3{1}, {}); });
+}
+
+TEST(Model, ACachedMeshIsBuiltOnceAndItsNameBelongsToOnePlaceInTheCode) {
+    EXPECT_EQ(namedCube(), namedCube());
+    EXPECT_THAT([] { cachedMesh("Test cube", [](Model& m) { m.box({}, Vec3{2}, {}); }); },
+                testing::ThrowsMessage<EngineError>(testing::HasSubstr("\"Test cube\" is made both at")));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "content/kit/modelling/model.h"
 
+#include "engine/base/log.h"
+
 #include <map>
 #include <numeric>
 
@@ -175,15 +177,22 @@ float Model::shade(float amount) {
     return 1 + random.range(-amount, amount);
 }
 
-MeshPtr cachedMesh(const std::string& name, const std::function<void(Model&)>& build) {
-    static std::map<std::string, MeshPtr> meshes;
-    MeshPtr& mesh = meshes[name];
-    if (!mesh) {
+MeshPtr cachedMesh(const std::string& name, const std::function<void(Model&)>& build, std::source_location caller) {
+    struct Entry {
+        MeshPtr mesh;
+        std::string maker;
+    };
+    static std::map<std::string, Entry> meshes;
+    const std::string maker = fmt::format("{}:{}", caller.file_name(), caller.line());
+    Entry& entry = meshes[name];
+    if (!entry.mesh) {
         Model model{seedOf(name)};
         build(model);
-        mesh = model.finish();
+        entry = {model.finish(), maker};
+    } else if (entry.maker != maker) {
+        fail("the mesh \"{}\" is made both at {} and at {}", name, entry.maker, maker);
     }
-    return mesh;
+    return entry.mesh;
 }
 
 } // namespace dustmark::kit

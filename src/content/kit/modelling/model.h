@@ -4,6 +4,7 @@
 #include "engine/render/mesh.h"
 
 #include <functional>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -126,8 +127,10 @@ private:
     std::vector<Mesh> _slots;
 };
 
-/// The mesh of this name, built at the first call and shared from then on. The name also seeds the model.
-MeshPtr cachedMesh(const std::string& name, const std::function<void(Model&)>& build);
+/// The mesh of this name, built at the first call and shared from then on. The name also seeds the model. A name
+/// belongs to one call in the code: another that asks for it fails, since it would get whichever was built first.
+MeshPtr cachedMesh(const std::string& name, const std::function<void(Model&)>& build,
+                   std::source_location caller = std::source_location::current());
 
 Outline circleOutline(float radius, int sides);
 Outline starOutline(float outerRadius, float innerRadius, int points = 5);
