@@ -69,7 +69,7 @@ DrawQueue::Draw& DrawQueue::drawToJoin(const Look& look, const Bounds& patch) {
         if (!mayOvertake(look.material, patch, *draw))
             break;
     }
-    return earliest ? *earliest : _draws.emplace_back(look);
+    return earliest ? *earliest : _draws.emplace_back(Draw{.look = look});
 }
 
 } // namespace dustmark::gl
