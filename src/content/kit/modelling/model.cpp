@@ -177,13 +177,14 @@ float Model::shade(float amount) {
     return 1 + random.range(-amount, amount);
 }
 
-MeshPtr cachedMesh(const std::string& name, const std::function<void(Model&)>& build, std::source_location caller) {
+MeshPtr cachedMesh(const std::string& name, const std::function<void(Model&)>& build, const char* callerFile,
+                   int callerLine) {
     struct Entry {
         MeshPtr mesh;
         std::string maker;
     };
     static std::map<std::string, Entry> meshes;
-    const std::string maker = fmt::format("{}:{}", caller.file_name(), caller.line());
+    const std::string maker = fmt::format("{}:{}", callerFile, callerLine);
     Entry& entry = meshes[name];
     if (!entry.mesh) {
         Model model{seedOf(name)};

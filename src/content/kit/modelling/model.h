@@ -4,7 +4,6 @@
 #include "engine/render/mesh.h"
 
 #include <functional>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -130,7 +129,7 @@ private:
 /// The mesh of this name, built at the first call and shared from then on. The name also seeds the model. A name
 /// belongs to one call in the code: another that asks for it fails, since it would get whichever was built first.
 MeshPtr cachedMesh(const std::string& name, const std::function<void(Model&)>& build,
-                   std::source_location caller = std::source_location::current());
+                   const char* callerFile = __builtin_FILE(), int callerLine = __builtin_LINE());
 
 Outline circleOutline(float radius, int sides);
 Outline starOutline(float outerRadius, float innerRadius, int points = 5);

@@ -6,6 +6,8 @@
 #include "game/arcade/ui/window_parts.h"
 #include "game/ui/localisation/localisation_no_ads.h"
 
+#include <fmt/core.h>
+
 namespace dustmark {
 
 void LootStartWindowsUi::onCreate() {
