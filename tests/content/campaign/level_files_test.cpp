@@ -160,7 +160,16 @@ TEST_P(LevelFile, EveryEnemyCanBeShotWhereverItComesToRest) {
 }
 
 TEST_P(LevelFile, NobodyDiesOrIsLostBeforeTheFirstShot) {
+    // A loose prop that drops or is thrust aside was put in the air or inside a set piece.
+    std::vector<std::pair<const Object*, Vec3>> props;
+    for (const Object* prop : getObject("Level_stuff").children())
+        if (const auto* body = prop->find<Body>(); body && !body->kinematic)
+            props.emplace_back(prop, prop->position());
     game.run(8);
+    for (const auto& [prop, placed] : props)
+        EXPECT_LT(distance(prop->position(), placed), 0.2f)
+            << fmt::format("{} put at [{:.1f}, {:.1f}, {:.1f}] is now at [{:.1f}, {:.1f}, {:.1f}]", prop->name,
+                           placed.x, placed.y, placed.z, prop->position().x, prop->position().y, prop->position().z);
     EXPECT_FALSE(level().IsAttempt());
     EXPECT_FALSE(level().LevelEnd());
 
