@@ -17,6 +17,8 @@ inline constexpr float footerRoom = 230;
 
 /// The sort orders of what lies over the level canvas.
 namespace sorting {
+/// A hint over the level canvas's own buttons, under every page and window.
+inline constexpr int hint = 1;
 /// A page of the footer.
 inline constexpr int page = 10;
 inline constexpr int footer = 20;

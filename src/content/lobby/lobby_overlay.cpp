@@ -37,6 +37,8 @@ void addPosterHint(Object& window, Object& poster) {
     const Placement below = at(anchor::left, 250, -250).sized(450, 160);
     Object& hint = *bubble(window, "Hint", "Take out this outlaw and all his men.", below).object().parent();
     put(hint.child("Tail"), at(anchor::topLeft, 110, 10)).setLocalAngles({0, 0, 180});
+    // It hangs over the shop and town buttons, which are made after the poster.
+    hint.add<ui::Canvas>().sortOrder = sorting::hint;
     auto& holding = window.add<ButtonHoldAndShowInfo>();
     holding.targetButton = makeButton(poster);
     holding._info = hidden(hint);

@@ -193,6 +193,23 @@ TEST_F(OffersTest, TheNextWeaponFillsUpOnceAndComesBackWhileTheStripIsHeld) {
     EXPECT_EQ(popup.localScale().x, 0);
 }
 
+TEST_F(OffersTest, ThePostersHintLiesOverTheButtonsBelowIt) {
+    arriveAt(9);
+    const TapTarget poster = findTapTarget("WANTED_window/WANTED");
+    ASSERT_TRUE(poster.point) << poster.obstacle;
+    game.down(*poster.point);
+    game.run(0.5f);
+    const std::vector<Widget> shown = visibleWidgets();
+    const auto placeOf = [&](std::string_view ending) {
+        return std::ranges::find_if(shown, [&](const Widget& widget) { return widget.path.ends_with(ending); });
+    };
+    const auto hint = placeOf("WANTED_window/Hint/Text"), shop = placeOf("Button_shop/Text");
+    ASSERT_NE(hint, shown.end());
+    ASSERT_NE(shop, shown.end());
+    EXPECT_GT(hint, shop) << "the hint is drawn under the shop button";
+    game.up();
+}
+
 TEST_F(OffersTest, TheStripShowsTheGroupOfFour) {
     struct Case {
         int level, slot;
