@@ -5,6 +5,9 @@
 #include "engine/storage/download.h"
 #include "engine/storage/files.h"
 
+#include <fmt/ranges.h>
+
+#include <algorithm>
 #include <sstream>
 
 namespace dustmark::spreadsheet {

@@ -36,7 +36,7 @@ std::string_view Arguments::trimmed() const {
 std::string Arguments::rest() {
     if (empty())
         throw Refusal{"an argument is missing"};
-    const std::string all{trimmed()};
+    std::string all{trimmed()};
     _text = {};
     return all;
 }

@@ -7,6 +7,8 @@
 #include "game/deathmatch/windows.h"
 #include "game/ui/currency_widgets.h"
 
+#include <fmt/core.h>
+
 namespace dustmark::Deathmatch {
 
 using namespace kit;

@@ -5,6 +5,7 @@
 #include "engine/storage/json.h"
 #include "engine/storage/nrbf_graph.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>

@@ -13,6 +13,7 @@ using EnemyType = EnemyDataLevelHpSystem::EnemyType;
 
 std::string bandits(int count, std::string_view keys = {}) {
     std::vector<std::string> entries;
+    entries.reserve(count);
     for (int index = 0; index < count; ++index)
         entries.push_back(fmt::format(R"({{"kind": "bandit", "at": [{}, 24]{}}})", index - count / 2, keys));
     return fmt::format("{}", fmt::join(entries, ", "));

@@ -99,7 +99,7 @@ TEST_F(Formulas, CardDropsAndTheEarlierCritRollFollowTheirOdds) {
         return static_cast<double>(count) / draws;
     };
     for (const auto& [cards, share] : {std::pair{1, 0.20}, {2, 0.22}, {5, 0.02}, {7, 0.10}, {8, 0.20}})
-        EXPECT_NEAR(shareOf([cards] { return GetRandomCardDrop(9) == cards; }), share, 0.01) << cards;
+        EXPECT_NEAR(shareOf([cards = cards] { return GetRandomCardDrop(9) == cards; }), share, 0.01) << cards;
     EXPECT_NEAR(shareOf([] { return GetRandomCardDropType(9) == CardsData::CardTypeEnum::pink; }), 0.33, 0.01);
     EXPECT_NEAR(shareOf([] { return GetCritChance_old(1, 2); }), 1 - std::sqrt(0.05), 0.01);
 }

@@ -69,7 +69,7 @@ TEST_F(LeagueTest, BeginsAtLevelSevenWithALadderOfOpponentsThatClimbsWithTheCloc
     calendar().advance(1.25 * day);
     winAtOnce();
     const PlayerInfo best = season().playersList[10];
-    EXPECT_NEAR(best.score, (best.startScore + best.endScore) / 2, 2);
+    EXPECT_NEAR(best.score, (best.startScore + best.endScore) / 2.0, 2);
     EXPECT_GT(level().CurrLevelScoreLeaderBoard, 0);
     EXPECT_EQ(playerScore(), level().CurrLevelScoreLeaderBoard);
 
