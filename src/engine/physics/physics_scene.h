@@ -69,6 +69,7 @@ private:
     std::unordered_map<const Object*, BodyState*> _bodyByObject;
     /// The bodies that are not kinematic, parents before their children.
     std::vector<BodyState*> _moving;
+    std::vector<std::pair<int, BodyState*>> _movingByDepth;
     std::array<LayerMask, 32> _layersMet;
     std::uint32_t _lastSerial = 0;
     Contacts _contacts;

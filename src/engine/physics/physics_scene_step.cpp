@@ -37,11 +37,15 @@ void PhysicsScene::step() {
             dropSolid(state->solid);
             state->moveKinematic();
         }
-    _moving.clear();
+    // Each depth is found once, not at every comparison.
+    _movingByDepth.clear();
     for (const auto& state : _bodies)
         if (!state->body.kinematic)
-            _moving.push_back(state.get());
-    std::ranges::stable_sort(_moving, {}, [](const BodyState* state) { return depthOf(state->object); });
+            _movingByDepth.emplace_back(depthOf(state->object), state.get());
+    std::ranges::stable_sort(_movingByDepth, {}, &std::pair<int, BodyState*>::first);
+    _moving.clear();
+    for (const auto& [depth, state] : _movingByDepth)
+        _moving.push_back(state);
 
     std::vector<Contacts::Touch> collisions;
     beginSweeps();

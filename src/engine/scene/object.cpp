@@ -216,10 +216,20 @@ bool Object::visit(Reach reach, const std::function<bool(Component&)>& visitor) 
     });
 }
 
+// The same order as `visit`, without its function object: this runs whenever a component is looked up.
 void* Object::search(void* (*cast)(Component&), Reach reach) const {
-    void* found = nullptr;
-    visit(reach, [&](Component& component) { return (found = cast(component)) != nullptr; });
-    return found;
+    for (Component* component : _components)
+        if (void* found = cast(*component))
+            return found;
+    if (reach == Reach::Self)
+        return nullptr;
+    if (reach == Reach::Parents)
+        return _parent ? _parent->search(cast, reach) : nullptr;
+    for (const Object* child : _children)
+        if (child->_active || reach == Reach::AllChildren)
+            if (void* found = child->search(cast, reach))
+                return found;
+    return nullptr;
 }
 
 void* Object::require(void* found, const std::type_info& wanted) const {

@@ -135,7 +135,10 @@ public:
     void setLocalAngles(Vec3 angles) { setLocalRotation(euler(angles)); }
 
     Vec3 position() const { return toWorld()[3]; }
-    Quat rotation() const;
+    Quat rotation() const {
+        refreshPose();
+        return _worldRotation;
+    }
     Vec3 angles() const { return eulerAngles(rotation()); }
     /// The product of the scales from the root down.
     Vec3 worldScale() const;
@@ -153,11 +156,17 @@ public:
     /// Turns about the object's own axes.
     void rotate(Vec3 angles) { setLocalRotation(_localRotation * euler(angles)); }
 
-    const Mat4& toWorld() const;
+    const Mat4& toWorld() const {
+        refreshPose();
+        return _toWorld;
+    }
     Vec3 pointToWorld(Vec3 point) const { return transformPoint(toWorld(), point); }
     Vec3 pointToLocal(Vec3 point) const;
     /// Changes whenever the world pose may have, so that a backend can skip what stood still.
-    std::uint32_t poseVersion() const;
+    std::uint32_t poseVersion() const {
+        refreshPose();
+        return _poseVersion;
+    }
 
 private:
     friend class World;
@@ -194,7 +203,13 @@ private:
     void expire();
 
     void markMoved();
-    void refreshPose() const;
+    void refreshPose() const {
+        if (_poseStale)
+            recomputePose();
+    }
+    void recomputePose() const;
+    /// The inverse of `toWorld`, kept until the pose changes; null when there is none.
+    const Mat4* toLocal() const;
 
     Object* _parent = nullptr;
     std::vector<Object*> _children;
@@ -211,6 +226,9 @@ private:
     mutable Quat _worldRotation;
     mutable std::uint32_t _poseVersion = 0;
     mutable bool _poseStale = true;
+    mutable Mat4 _toLocal;
+    mutable std::uint32_t _toLocalVersion = 0;
+    mutable bool _invertible = false;
 };
 
 } // namespace dustmark

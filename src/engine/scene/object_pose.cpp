@@ -10,9 +10,8 @@ void Object::markMoved() {
         child->markMoved();
 }
 
-void Object::refreshPose() const {
-    if (!std::exchange(_poseStale, false))
-        return;
+void Object::recomputePose() const {
+    _poseStale = false;
     ++_poseVersion;
     _toWorld = compose(_localPosition, _localRotation, _localScale);
     _worldRotation = _localRotation;
@@ -22,19 +21,14 @@ void Object::refreshPose() const {
     }
 }
 
-const Mat4& Object::toWorld() const {
-    refreshPose();
-    return _toWorld;
-}
-
-Quat Object::rotation() const {
-    refreshPose();
-    return _worldRotation;
-}
-
-std::uint32_t Object::poseVersion() const {
-    refreshPose();
-    return _poseVersion;
+const Mat4* Object::toLocal() const {
+    if (const std::uint32_t version = poseVersion(); _toLocalVersion != version) {
+        _toLocalVersion = version;
+        _invertible = glm::determinant(_toWorld) != 0;
+        if (_invertible)
+            _toLocal = inverse(_toWorld);
+    }
+    return _invertible ? &_toLocal : nullptr;
 }
 
 Vec3 Object::worldScale() const {
@@ -61,8 +55,8 @@ void Object::setLocalScale(Vec3 scale) {
 void Object::setPosition(Vec3 position) {
     if (!_parent)
         setLocalPosition(position);
-    else if (glm::determinant(_parent->toWorld()) != 0) // under a parent of scale 0 every place is the same
-        setLocalPosition(_parent->pointToLocal(position));
+    else if (const Mat4* parentToLocal = _parent->toLocal()) // under a parent of scale 0 every place is the same
+        setLocalPosition(transformPoint(*parentToLocal, position));
 }
 
 void Object::setRotation(Quat rotation) {
@@ -80,7 +74,8 @@ void Object::lookAt(Vec3 point, Vec3 upwards) {
 }
 
 Vec3 Object::pointToLocal(Vec3 point) const {
-    return glm::determinant(toWorld()) == 0 ? Vec3{} : transformPoint(inverse(toWorld()), point);
+    const Mat4* matrix = toLocal();
+    return matrix ? transformPoint(*matrix, point) : Vec3{};
 }
 
 } // namespace dustmark

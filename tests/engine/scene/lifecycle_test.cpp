@@ -197,6 +197,26 @@ TEST_F(Lifecycle, ReparentingKeepsTheWorldPose) {
     EXPECT_THROW(carrier.setParent(carrier.addChild("own child")), EngineError);
 }
 
+TEST_F(Lifecycle, AWorldPlaceIsFoundUnderParentsThatKeepMoving) {
+    Object& cart = createObject("cart");
+    Object& crate = cart.addChild("crate");
+    Object& lamp = crate.addChild("lamp");
+    const Vec3 place{0, 5, 0};
+    for (const Vec3& cartAt : {Vec3{1, 2, 3}, Vec3{-4, 0, 2}}) {
+        cart.setPosition(cartAt);
+        crate.setLocalScale(2);
+        lamp.setPosition(place);
+        EXPECT_LT(distance(lamp.localPosition(), (place - cartAt) / 2.f), 1e-5f);
+        EXPECT_LT(length(lamp.pointToLocal(place)), 1e-5f);
+    }
+    crate.setLocalScale(0); // under a scale of 0 every place is the same, and the lamp stays
+    lamp.setPosition({9, 9, 9});
+    EXPECT_EQ(lamp.pointToLocal(place), Vec3{});
+    crate.setLocalScale(1);
+    lamp.setPosition(place);
+    EXPECT_LT(distance(lamp.position(), place), 1e-5f);
+}
+
 /// Notes, with the frame, every kind of callback that a tick brings.
 class Ticker : public Component {
 public:
