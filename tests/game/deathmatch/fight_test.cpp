@@ -104,6 +104,36 @@ TEST_F(FightTest, AKillShowsOnTheFeedTheBoardAndTheCounter) {
     EXPECT_TRUE(game.runUntil([] { return !roster()[0].inReserve; }));
 }
 
+TEST_F(FightTest, NoBotAppearsWithinFiveUnitsOfAFighterOrOfItsOwnCorpse) {
+    enterQuietArena();
+    hero().setEnabled(false);
+    // The hero and four parked bots stand on five of the twelve points that are drawn.
+    const Object& points = getObject("SpawnPoints");
+    hero().object().setPosition(points.child(0).position());
+    for (int id = 1; id < 5; ++id)
+        roster()[id].trnsfrm->setPosition(points.child(2 * id).position());
+    EnemyManager::Instance->setEnabled(true);
+
+    for (int life = 0; life < 10; ++life) {
+        EnemyBot& bot = *roster()[0].botScript;
+        const Ref<Object> corpse = bot.object();
+        ASSERT_TRUE(game.runUntil([&] { return !bot.shield->isShieldOn(); }));
+        bot.SetDamage(10000, axis::forward, heroEntry());
+        ASSERT_TRUE(game.runUntil([] { return !roster()[0].inReserve; }));
+        roster()[0].botScript->setEnabled(false);
+
+        const Vec3 born = roster()[0].trnsfrm->position();
+        for (const EnemyData& other : roster()) {
+            if (other.id != 0) {
+                EXPECT_GE(distance(born, other.trnsfrm->position()), 4.9f) << "life " << life << ", " << other.id;
+            }
+        }
+        if (corpse) {
+            EXPECT_GE(distance(born, corpse->position()), 4.9f) << "life " << life;
+        }
+    }
+}
+
 TEST_F(FightTest, WeaponsAreLaidOutOnlyOnTheScreenAndOneToAPoint) {
     enterQuietArena();
     hero().object().setPosition({0, 0, 4});
