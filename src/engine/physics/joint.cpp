@@ -48,7 +48,7 @@ void JointState::update() {
         connect(*body->solid, other);
     if (!std::exchange(_limp, true))
         buckle();
-    if (_anchor) {
+    if (!_other) { // hung on an anchor
         _anchor->setWorldTransform(toBullet(poseOf(body->hangsOn->object)));
         _own->rigid->activate();
     }
@@ -88,7 +88,7 @@ void JointState::buckle() {
 }
 
 void JointState::release() {
-    if (!_constraint)
+    if (!_own)
         return;
     _own->world.removeConstraint(&*_constraint);
     _own->rigid->activate();

@@ -59,6 +59,7 @@ void PhysicsScene::remove(Collider& collider) {
 }
 
 void PhysicsScene::add(Body& body) {
+    ++_bodiesVersion;
     _bodyByObject[&body.object()] = _bodies.emplace_back(std::make_unique<BodyState>(body)).get();
     markCollidersBelow(body);
 }
@@ -76,6 +77,7 @@ void PhysicsScene::remove(Body& body) {
         if (other->hangsOn == leaving)
             other->hangsOn = nullptr;
     std::erase(_moving, leaving);
+    ++_bodiesVersion;
     _bodyByObject.erase(&body.object());
     _bodies.erase(place);
 }

@@ -67,6 +67,9 @@ private:
     std::vector<std::unique_ptr<BodyState>> _bodies;
     std::vector<std::unique_ptr<JointState>> _joints;
     std::unordered_map<const Object*, BodyState*> _bodyByObject;
+    /// Changes whenever a body comes or goes. It starts above the 0 that a new joint's state holds, so that each new
+    /// joint finds its bodies.
+    std::uint32_t _bodiesVersion = 1;
     /// The bodies that are not kinematic, parents before their children.
     std::vector<BodyState*> _moving;
     std::vector<std::pair<int, BodyState*>> _movingByDepth;

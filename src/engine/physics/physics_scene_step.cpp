@@ -114,9 +114,14 @@ void PhysicsScene::linkJoints() {
         state->jointed = false;
     }
     for (const auto& state : _joints) {
-        const Body* connected = state->joint.connectedTo.get();
-        BodyState* other = connected ? bodyOn(connected->object()) : nullptr;
-        state->body = bodyOn(state->joint.object());
+        if (const Body* connected = state->joint.connectedTo.get();
+            connected != state->linkedTo || state->linkedWith != _bodiesVersion) {
+            state->body = bodyOn(state->joint.object());
+            state->connected = connected ? bodyOn(connected->object()) : nullptr;
+            state->linkedTo = connected;
+            state->linkedWith = _bodiesVersion;
+        }
+        BodyState* other = state->connected;
         if (state->body && other && other != state->body) {
             state->body->hangsOn = other;
             state->body->jointed = other->jointed = true;

@@ -111,14 +111,18 @@ struct JointState {
     bool holds(const Solid& solid) const { return _own == &solid || _other == &solid; }
 
     Joint& joint;
-    /// Found anew for each step.
-    BodyState* body = nullptr;
+    /// The joint's body and the one that it is connected to, as found for `linkedTo` while the scene's bodies were
+    /// those of `linkedWith`.
+    BodyState *body = nullptr, *connected = nullptr;
+    const Body* linkedTo = nullptr;
+    std::uint32_t linkedWith = 0;
 
 private:
     void connect(Solid& own, Solid* other);
     void buckle();
 
     bool _limp = false;
+    // Null while there is no constraint: each step reads these, not the flags of the optionals, which lie far off.
     Solid* _own = nullptr;
     Solid* _other = nullptr;
     Vec3 _lowerLimits, _upperLimits;
