@@ -37,12 +37,15 @@ void PhysicsScene::step() {
             dropSolid(state->solid);
             state->moveKinematic();
         }
-    // Each depth is found once, not at every comparison.
+    // Each depth is found once, not at every comparison; each body goes after those no deeper, as in a stable sort.
     _movingByDepth.clear();
     for (const auto& state : _bodies)
-        if (!state->body.kinematic)
-            _movingByDepth.emplace_back(depthOf(state->object), state.get());
-    std::ranges::stable_sort(_movingByDepth, {}, &std::pair<int, BodyState*>::first);
+        if (!state->body.kinematic) {
+            const int depth = depthOf(state->object);
+            _movingByDepth.insert(
+                std::ranges::upper_bound(_movingByDepth, depth, {}, &std::pair<int, BodyState*>::first),
+                {depth, state.get()});
+        }
     _moving.clear();
     for (const auto& [depth, state] : _movingByDepth)
         _moving.push_back(state);
