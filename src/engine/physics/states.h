@@ -40,27 +40,31 @@ struct Solid {
     std::optional<btRigidBody> rigid;
 };
 
-struct ColliderState {
+// Each step reads the states of all colliders, bodies and joints. What it reads of most of them comes first and
+// fills a single cache line.
+
+struct alignas(64) ColliderState {
     explicit ColliderState(Collider& collider);
 
     bool ignores(const ColliderState& other) const;
 
     Collider& collider;
     Object& object;
-    std::uint32_t serial;
+    BodyState* body = nullptr;
+    /// Only while it is solid, does not move by itself, and has been near something that does.
+    std::unique_ptr<Solid> obstacle;
     std::uint32_t poseVersion = 0;
     /// Its shape or its body has changed.
     bool stale = true;
-    BodyState* body = nullptr;
+    bool obstacleMoved = true;
+    /// Its bounds, which come first, end the first line.
     Volume volume;
+    std::uint32_t serial;
     /// For a swept body's collider, where its way began.
     std::optional<Vec3> lastCenter;
-    /// Only while it is solid, does not move by itself, and has been near something that does.
-    std::unique_ptr<Solid> obstacle;
-    bool obstacleMoved = true;
 };
 
-struct BodyState {
+struct alignas(64) BodyState {
     explicit BodyState(Body& body);
 
     /// The topmost of the bodies that hang together with this one.
@@ -80,17 +84,19 @@ struct BodyState {
 
     Body& body;
     Object& object;
+    std::unique_ptr<Solid> solid;
 
     // Found anew for each step.
-    std::vector<ColliderState*> solidColliders;
     BodyState* hangsOn = nullptr;
     bool jointed = false;
     bool touching = false;
 
-    std::unique_ptr<Solid> solid;
     /// The physics has charge of the object's pose.
     bool moving = false;
     Pose previous, current;
+
+    /// Found anew for each step.
+    std::vector<ColliderState*> solidColliders;
 
 private:
     void applyPush(const Body::Push& push, float step);
@@ -101,7 +107,7 @@ private:
     std::uint32_t _shownVersion = 0;
 };
 
-struct JointState {
+struct alignas(64) JointState {
     explicit JointState(Joint& joint) : joint(joint) {}
     ~JointState() { release(); }
 
