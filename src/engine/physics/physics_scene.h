@@ -73,6 +73,8 @@ private:
     /// The bodies that are not kinematic, parents before their children.
     std::vector<BodyState*> _moving;
     std::vector<std::pair<int, BodyState*>> _movingByDepth;
+    // For finding overlaps.
+    std::vector<const ColliderState*> _withBody, _triggers;
     std::array<LayerMask, 32> _layersMet;
     std::uint32_t _lastSerial = 0;
     Contacts _contacts;

@@ -105,34 +105,31 @@ std::vector<Touch> PhysicsScene::findOverlaps() {
     if (std::ranges::none_of(_colliders, [](const auto& state) { return state->collider.isTrigger; }))
         return found;
 
-    struct Candidate {
-        Bounds bounds;
-        const ColliderState* state;
-    };
-    std::vector<Candidate> withBody, triggers;
+    _withBody.clear();
+    _triggers.clear();
     for (const auto& state : _colliders) {
-        const Candidate candidate{refresh(*state).volume.bounds(), state.get()};
+        refresh(*state);
         if (state->body)
-            withBody.push_back(candidate);
+            _withBody.push_back(state.get());
         if (state->collider.isTrigger)
-            triggers.push_back(candidate);
+            _triggers.push_back(state.get());
     }
     for (const auto& state : _colliders)
         if (isSwept(*state))
             sweep(*state, found);
 
     const auto test = [&](const ColliderState& trigger, const ColliderState& other) {
-        if (meet(trigger, other) && overlap(trigger.volume, other.volume))
+        if (touch(trigger.volume.bounds(), other.volume.bounds()) && meet(trigger, other) &&
+            overlap(trigger.volume, other.volume))
             found.emplace_back(trigger, other);
     };
-    for (const Candidate& trigger : triggers) {
-        for (const Candidate& other : withBody)
-            if (touch(trigger.bounds, other.bounds))
-                test(*trigger.state, *other.state);
-        if (trigger.state->body)
+    for (const ColliderState* trigger : _triggers) {
+        for (const ColliderState* other : _withBody)
+            test(*trigger, *other);
+        if (trigger->body)
             for (const auto& other : _colliders)
-                if (!other->body && touch(trigger.bounds, other->volume.bounds()))
-                    test(*trigger.state, *other);
+                if (!other->body)
+                    test(*trigger, *other);
     }
     return found;
 }

@@ -15,6 +15,7 @@ int depthOf(const Object& object) {
 /// Boxes around everywhere that the bodies can get to in a step; neighbours in the list share one.
 std::vector<Bounds> reachesOf(const std::vector<BodyState*>& bodies, float step) {
     std::vector<Bounds> reaches;
+    reaches.reserve(bodies.size());
     for (const BodyState* body : bodies) {
         const Solid& solid = *body->solid;
         if (solid.parts.empty())
@@ -159,6 +160,7 @@ void PhysicsScene::holdRagdollsTogether() {
         if (!top->jointed || top->hangsOn)
             continue;
         limbs.clear();
+        limbs.reserve(_moving.size()); // at once, for every figure
         std::ranges::copy_if(_moving, std::back_inserter(limbs), [top](auto* limb) { return &limb->root() == top; });
         Vec3 momentum;
         float mass = 0, fastest = 0;
