@@ -7,8 +7,21 @@ namespace {
 
 using Touch = Contacts::Touch;
 
+/// A step brings few touches, mostly in order already: sorting them by insertion keeps those alike in order, as a
+/// stable sort does, and needs no buffer.
+template <class Key>
+void sortStably(std::vector<Touch>& touches, Key Touch::*key) {
+    constexpr std::size_t many = 64;
+    if (touches.size() > many) {
+        std::ranges::stable_sort(touches, {}, key);
+        return;
+    }
+    for (auto next = touches.begin(); next != touches.end(); ++next)
+        std::rotate(std::ranges::upper_bound(touches.begin(), next, (*next).*key, {}, key), next, std::next(next));
+}
+
 void sortByKey(std::vector<Touch>& touches) {
-    std::ranges::stable_sort(touches, {}, &Touch::key);
+    sortStably(touches, &Touch::key);
     const auto alike = [](const Touch& a, const Touch& b) { return a.key == b.key; };
     touches.erase(std::unique(touches.begin(), touches.end(), alike), touches.end());
 }
@@ -57,7 +70,7 @@ void Contacts::reportOverlaps(std::vector<Touch> overlaps) {
     sortByKey(overlaps);
     std::vector<Touch> entered = without(overlaps, _overlaps);
     const std::vector<Touch> stayed = without(overlaps, entered), left = without(_overlaps, overlaps);
-    std::ranges::stable_sort(entered, {}, &Touch::distance);
+    sortStably(entered, &Touch::distance);
     _overlaps = std::move(overlaps);
     tell(left, &Component::onTriggerExit);
     tell(entered, &Component::onTriggerEnter);
