@@ -174,6 +174,37 @@ TEST_F(Bodies, AJointBendsOnlyTheWayItsLimitsAllow) {
         }
 }
 
+TEST_F(Bodies, AJointHangsOnTheBodyThatItIsConnectedToNowEvenOnceThatHasComeBack) {
+    physics::setGravity({});
+    Object& first = limb(createObject("left"), "post", {}, 1, 1);
+    Object& second = limb(createObject("right"), "post", {2, 0, 0}, 1, 1);
+    Object& flap = limb(createObject("hinge"), "flap", {}, -0.5f, 1);
+    Joint& joint = flap.add<Joint>();
+    joint.connectedTo = first.get<Body>();
+    flap.get<Body>().kinematic = false;
+    runFor(0.5f);
+    first.setPosition({0, 0, 1});
+    runFor(1);
+    EXPECT_THAT(flap.position(), IsNear(Vec3{0, 0, 1}, 0.05f));
+
+    // Between two bodies that the physics does not move, the socket stays where it was on the first.
+    joint.connectedTo = second.get<Body>();
+    first.setPosition({0, 0, 3});
+    runFor(1);
+    EXPECT_THAT(flap.position(), IsNear(Vec3{2, 0, 0}, 0.05f));
+    second.setPosition({2, 0, 1});
+    runFor(1);
+    EXPECT_THAT(flap.position(), IsNear(Vec3{2, 0, 1}, 0.05f));
+
+    second.get<Body>().setEnabled(false);
+    runFor(0.5f);
+    second.get<Body>().setEnabled(true);
+    runFor(0.5f);
+    second.setPosition({2, 0, 2});
+    runFor(1);
+    EXPECT_THAT(flap.position(), IsNear(Vec3{2, 0, 2}, 0.1f));
+}
+
 TEST_F(Bodies, ARagdollHoldsTogetherUnderAShotComesToRestAndRepeatsItself) {
     std::vector<Vec3> endings;
     for (int run = 0; run < 2; ++run) {
