@@ -46,7 +46,7 @@ public:
     bool unscaledTime = false;
     /// Particles stay behind when the object moves. Otherwise their positions are in the object's space.
     bool worldSpace = true;
-    /// What becomes of the object when this system and those below it have run out.
+    /// What becomes of the object when this system and those below it have run out. Set before the system plays.
     WhenDone whenDone = WhenDone::Stay;
     int maxParticles = 500;
 
@@ -115,6 +115,10 @@ private:
     void move(Particle& particle, Vec3 pull, float delta) const;
     void bounceOffPlane();
     void finishIfDone();
+    /// Puts an enabled system back on the clock's list.
+    void wake();
+    /// Emitting, with particles, freshly enabled, or yet to carry out `whenDone`: the clock visits only these.
+    bool needsVisits() const;
     float draw(Span span) { return _random.range(span.low, span.high); }
     /// A particle's place and direction, in the emitter's space.
     Ray drawStart();
@@ -130,6 +134,10 @@ private:
     float _time = 0;
     float _particlesOwed = 0;
     std::optional<Vec3> _lastPosition;
+    /// Counts up in the order in which systems are enabled; 0 while disabled.
+    Transient<std::uint64_t> _enabledAt;
+    /// It is on the clock's list of systems that need visits.
+    Transient<bool> _awake;
 };
 
 } // namespace dustmark
