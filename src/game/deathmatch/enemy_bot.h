@@ -106,6 +106,8 @@ private:
     std::optional<Shot> continueBurst() override;
     void onFired() override { lastFireTime = time().now; }
 
+    /// Its object's, which it steers in every physics step.
+    Ref<Body> _body;
     EnemyStates enemyState = EnemyStates::Idle;
     EnemyData* enemyData = nullptr;
     float maxHealth = 0;

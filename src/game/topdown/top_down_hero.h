@@ -95,7 +95,7 @@ protected:
     Ref<TargetMarkerBeh> targetCircle;
 
 private:
-    void step(Vec3 move);
+    void step(Body& body, Vec3 move);
     void leanFor(Vec3 move);
     Routine SwichRotationShootSpeed(float val);
     void ShowPistol();
