@@ -65,6 +65,8 @@ private:
         Ref<Object> targetTransform;
         /// Empty for the hero.
         Ref<EnemyBot> targetScript;
+        /// Empty for a bot.
+        Ref<HeroController> heroScript;
 
         explicit operator bool() const { return static_cast<bool>(targetTransform); }
     };
@@ -95,6 +97,7 @@ private:
     bool sees(const Object& other, float halfSide) const;
     bool notices(const Object& other) const;
     TargetStruct findTarget(float within) const;
+    static bool isLiving(const TargetStruct& target);
     void checkTarget();
     void takeTarget(TargetStruct target);
     /// False once it has been out of sight for that long.

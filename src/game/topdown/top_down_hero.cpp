@@ -55,7 +55,9 @@ Vec3 TopDownHero::joystickDirection() const {
 }
 
 void TopDownHero::followJoystick() {
-    auto& body = object().get<Body>();
+    if (!_body)
+        _body = object().get<Body>();
+    Body& body = *_body;
     const float rise = body.velocity().y;
     body.setVelocity(axis::up * (rise > 0 ? rise * 0.8f : rise));
 

@@ -109,6 +109,8 @@ private:
 
     Ref<Object> _ringHolder;
     Ref<Object> ragDoll;
+    /// His object's, found again when it has been replaced.
+    Ref<Body> _body;
     /// The target has been in sight.
     bool aimRotation = false;
     std::optional<double> aimLoseTimeOut;
