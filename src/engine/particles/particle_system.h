@@ -53,6 +53,14 @@ public:
     float ratePerSecond = 0;
     float ratePerDistance = 0;
     std::vector<Burst> bursts;
+    // The motion comes right after the emission, since both are read in every tick.
+    /// A multiple of the physics' gravity.
+    float gravity = 0;
+    float drag = 0;
+    /// Particles bounce on the plane through this object, across its y.
+    Ref<Object> collisionPlane;
+    float bounce = 0.4f;
+
     /// A cone and a hemisphere open along z; a disc lies across it.
     Emitter emitter = Emitter::Point;
     float radius = 0;
@@ -73,14 +81,6 @@ public:
     // Factors over a particle's life, from 0 to 1.
     Curve sizeOverLife{{0, 1}};
     Curve alphaOverLife{{0, 1}};
-    /// A multiple of the physics' gravity.
-    float gravity = 0;
-    float drag = 0;
-
-    /// Particles bounce on the plane through this object, across its y.
-    Ref<Object> collisionPlane;
-    float bounce = 0.4f;
-
     /// Null draws squares that face the camera.
     MeshPtr mesh;
     /// Lengthens those squares along their way by this many seconds of travel: sparks.
