@@ -23,6 +23,7 @@ const dtQueryFilter anyPolygon;
 
 NavMesh::NavMesh(const NavSurface& settings, std::vector<Volume> scenery)
     : _scenery(std::move(scenery)), _stepHeight(settings.maxClimb), _polygons(bakePolygons(settings, _scenery)) {
+    std::ranges::transform(_scenery, std::back_inserter(_sceneryBounds), &Volume::bounds);
     if (!_polygons)
         return;
     _query = std::make_unique<dtNavMeshQuery>();
@@ -54,9 +55,9 @@ Vec3 NavMesh::onGround(Vec3 point) const {
     const float reach = 3 * _stepHeight;
     const Bounds column{down.at(reach), down.origin};
     std::optional<float> nearest;
-    for (const Volume& volume : _scenery)
-        if (touch(column, volume.bounds()))
-            if (const auto hit = volume.cast(down, 0, nearest.value_or(reach)))
+    for (std::size_t at = 0; at < _scenery.size(); ++at)
+        if (touch(column, _sceneryBounds[at]))
+            if (const auto hit = _scenery[at].cast(down, 0, nearest.value_or(reach)))
                 nearest = hit->distance;
     return nearest ? down.at(*nearest) : point;
 }

@@ -33,6 +33,8 @@ private:
     void cutCorners(std::vector<Vec3>& corners) const;
 
     std::vector<Volume> _scenery;
+    /// Those of `_scenery`, side by side, so that looking for the ground under a point reads few cache lines.
+    std::vector<Bounds> _sceneryBounds;
     float _stepHeight;
     std::unique_ptr<dtNavMesh> _polygons;
     /// Null when nothing is walkable.

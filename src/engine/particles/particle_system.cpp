@@ -13,36 +13,59 @@ constexpr float longestTrailStep = 10;
 
 } // namespace
 
-/// Advances the running particle systems of a launch, in the order in which they were enabled.
+/// Advances the running particle systems of a launch, in the order in which they were enabled. Most of them have
+/// nothing to do most of the time (each gun's muzzle flash waits for a shot), so only those that need visits are on
+/// its list, and an idle system costs nothing.
 class ParticleClock {
 public:
     ParticleClock() {
         world().onPhase(Phase::Particles, [this] { advance(); });
     }
 
-    std::vector<ParticleSystem*> systems;
+    void enable(ParticleSystem& system) {
+        *system._enabledAt = ++_enablings;
+        wake(system);
+    }
+
+    void disable(ParticleSystem& system) {
+        if (std::exchange(*system._awake, false))
+            std::erase(_awake, &system);
+        *system._enabledAt = 0;
+    }
+
+    void wake(ParticleSystem& system) {
+        *system._awake = true;
+        const auto later = std::ranges::upper_bound(_awake, *system._enabledAt, {},
+                                                    [](const ParticleSystem* other) { return *other->_enabledAt; });
+        _awake.insert(later, &system);
+    }
+
     /// Apart from the game's generator, so that an effect more or less changes nothing else.
     Random seeds;
 
 private:
     void advance() {
-        for (ParticleSystem* system : systems)
+        for (ParticleSystem* system : _awake)
             system->advance(system->unscaledTime ? time().realDelta : time().delta);
-        for (ParticleSystem* system : std::vector{systems})
+        for (ParticleSystem* system : std::vector{_awake})
             if (system->running())
                 system->finishIfDone();
+        std::erase_if(_awake, [](ParticleSystem* system) { return !(*system->_awake = system->needsVisits()); });
     }
+
+    std::vector<ParticleSystem*> _awake;
+    std::uint64_t _enablings = 0;
 };
 
 void ParticleSystem::onEnable() {
     ParticleClock& clock = perLaunch<ParticleClock>();
-    clock.systems.push_back(this);
     _random = Random{clock.seeds.bits()};
     _newlyEnabled = true;
+    clock.enable(*this);
 }
 
 void ParticleSystem::onDisable() {
-    std::erase(perLaunch<ParticleClock>().systems, this);
+    perLaunch<ParticleClock>().disable(*this);
     _particles.clear();
     _emitting = _begun = _newlyEnabled = false;
 }
@@ -54,6 +77,7 @@ void ParticleSystem::play() {
 }
 
 void ParticleSystem::begin() {
+    wake();
     _emitting = _begun = true;
     _newlyEnabled = false;
     _time = _particlesOwed = 0;
@@ -86,6 +110,7 @@ bool ParticleSystem::isPlaying() const {
 void ParticleSystem::setParticles(std::vector<Particle> particles) {
     _particles = std::move(particles);
     std::erase_if(_particles, [](const Particle& particle) { return particle.remainingLifetime <= 0; });
+    wake();
 }
 
 void ParticleSystem::advance(float delta) {
@@ -193,6 +218,16 @@ void ParticleSystem::addParticle(Vec3 worldOrigin) {
     }
     _particles.push_back(particle);
     _begun = true;
+    wake();
+}
+
+void ParticleSystem::wake() {
+    if (*_enabledAt != 0 && !*_awake)
+        perLaunch<ParticleClock>().wake(*this);
+}
+
+bool ParticleSystem::needsVisits() const {
+    return _newlyEnabled || isPlaying() || (_begun && whenDone != WhenDone::Stay);
 }
 
 void ParticleSystem::finishIfDone() {

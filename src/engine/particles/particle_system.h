@@ -46,13 +46,21 @@ public:
     bool unscaledTime = false;
     /// Particles stay behind when the object moves. Otherwise their positions are in the object's space.
     bool worldSpace = true;
-    /// What becomes of the object when this system and those below it have run out.
+    /// What becomes of the object when this system and those below it have run out. Set before the system plays.
     WhenDone whenDone = WhenDone::Stay;
     int maxParticles = 500;
 
     float ratePerSecond = 0;
     float ratePerDistance = 0;
     std::vector<Burst> bursts;
+    // The motion comes right after the emission, since both are read in every tick.
+    /// A multiple of the physics' gravity.
+    float gravity = 0;
+    float drag = 0;
+    /// Particles bounce on the plane through this object, across its y.
+    Ref<Object> collisionPlane;
+    float bounce = 0.4f;
+
     /// A cone and a hemisphere open along z; a disc lies across it.
     Emitter emitter = Emitter::Point;
     float radius = 0;
@@ -73,14 +81,6 @@ public:
     // Factors over a particle's life, from 0 to 1.
     Curve sizeOverLife{{0, 1}};
     Curve alphaOverLife{{0, 1}};
-    /// A multiple of the physics' gravity.
-    float gravity = 0;
-    float drag = 0;
-
-    /// Particles bounce on the plane through this object, across its y.
-    Ref<Object> collisionPlane;
-    float bounce = 0.4f;
-
     /// Null draws squares that face the camera.
     MeshPtr mesh;
     /// Lengthens those squares along their way by this many seconds of travel: sparks.
@@ -115,6 +115,10 @@ private:
     void move(Particle& particle, Vec3 pull, float delta) const;
     void bounceOffPlane();
     void finishIfDone();
+    /// Puts an enabled system back on the clock's list.
+    void wake();
+    /// Emitting, with particles, freshly enabled, or yet to carry out `whenDone`: the clock visits only these.
+    bool needsVisits() const;
     float draw(Span span) { return _random.range(span.low, span.high); }
     /// A particle's place and direction, in the emitter's space.
     Ray drawStart();
@@ -130,6 +134,10 @@ private:
     float _time = 0;
     float _particlesOwed = 0;
     std::optional<Vec3> _lastPosition;
+    /// Counts up in the order in which systems are enabled; 0 while disabled.
+    Transient<std::uint64_t> _enabledAt;
+    /// It is on the clock's list of systems that need visits.
+    Transient<bool> _awake;
 };
 
 } // namespace dustmark

@@ -170,7 +170,8 @@ void World::destroyDoomed() {
         else if (entity)
             destroyNow(static_cast<Component&>(*entity));
     }
-    std::erase_if(_doomed, [](const Doomed& doomed) { return !doomed.entity; });
+    // Those not yet due stay even if something else has destroyed them: asking would read each one's slot every tick.
+    std::erase_if(_doomed, [](const Doomed& doomed) { return doomed.due <= clocks.now; });
 }
 
 void World::destroyNow(Object& object) {

@@ -27,9 +27,10 @@ public:
 
 private:
     void advance() {
-        for (const auto& state : States{_states})
-            if (!state->nested)
-                state->advance(state->unscaled ? time().realDelta : time().delta);
+        // A tween started by a callback waits for the next tick, and none leaves the list before the sweep below.
+        for (std::size_t at = 0, count = _states.size(); at < count; ++at)
+            if (TweenState& state = *_states[at]; !state.nested)
+                state.advance(state.unscaled ? time().realDelta : time().delta);
         std::erase_if(_states, [](const auto& state) { return state->nested || !state->active(); });
     }
 

@@ -16,22 +16,19 @@ struct TweenState {
         std::shared_ptr<TweenState> tween;
     };
 
+    // What every tick reads comes first, so that a running tween costs few cache lines.
     Handle target, owner;
-    std::string id;
     float duration = 0; // of one pass
     float delay = 0;
     int loops = 1;
     Tween::Loop loopKind = Tween::Loop::Restart;
     bool unscaled = false;
-    std::function<float(float)> ease;
-    Begin begin;
-    std::function<void()> onStart, onUpdate, onComplete;
-
-    /// A sequence's, in order of their beginning.
-    std::vector<Part> parts;
-    float lastAppendedAt = 0;
     bool nested = false;
     bool ended = false;
+    std::function<float(float)> ease;
+    std::function<void()> onUpdate, onComplete;
+    /// A sequence's, in order of their beginning.
+    std::vector<Part> parts;
 
     bool active() const { return !ended && target.living() && owner.living(); }
     /// Of all passes, without the delay. An endless tween counts as one pass.
@@ -58,6 +55,13 @@ private:
     bool _begun = false;
     bool _underWay = false; // has left its start
     bool _atEnd = false;
+
+public:
+    // Read when the tween begins, or by the code that makes it.
+    std::string id;
+    Begin begin;
+    std::function<void()> onStart;
+    float lastAppendedAt = 0;
 };
 
 /// Every kind of tween is made by this.

@@ -34,10 +34,10 @@ Camera* Canvas::viewer() const {
 }
 
 void Canvas::fit() {
-    Object& self = object();
-    Rect& rect = self.get<Rect>();
     if (space == Space::World)
         return;
+    Object& self = object();
+    Rect& rect = self.get<Rect>();
     if (!isRoot()) {
         // A template's canvas is a root until its instance is put under another.
         if (std::exchange(_coversScreen, false)) {

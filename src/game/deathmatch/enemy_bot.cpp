@@ -41,6 +41,7 @@ void EnemyBot::SetHunter(int leadValue) {
 void EnemyBot::onStart() {
     object().name = fmt::format("EnemyBot {}", rng().range(0, 500));
     shield->TurnOnShield(shieldSeconds);
+    _body = object().get<Body>();
     _revolvers.take(object().get<Animator>(), enemyParts.shootPointLeft, enemyParts.shootPointRight);
     _revolvers.draw();
     SetMoveState(false);
@@ -68,7 +69,7 @@ void EnemyBot::onPhysicsStep() {
     if (position().y < lowestHeight)
         return die({});
     if (enemyState != EnemyStates::Idle)
-        object().get<Body>().setVelocity({});
+        _body->setVelocity({});
 
     checkTarget();
     if (enemyState == EnemyStates::Idle)

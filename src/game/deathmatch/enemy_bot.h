@@ -65,6 +65,8 @@ private:
         Ref<Object> targetTransform;
         /// Empty for the hero.
         Ref<EnemyBot> targetScript;
+        /// Empty for a bot.
+        Ref<HeroController> heroScript;
 
         explicit operator bool() const { return static_cast<bool>(targetTransform); }
     };
@@ -95,6 +97,7 @@ private:
     bool sees(const Object& other, float halfSide) const;
     bool notices(const Object& other) const;
     TargetStruct findTarget(float within) const;
+    static bool isLiving(const TargetStruct& target);
     void checkTarget();
     void takeTarget(TargetStruct target);
     /// False once it has been out of sight for that long.
@@ -106,6 +109,8 @@ private:
     std::optional<Shot> continueBurst() override;
     void onFired() override { lastFireTime = time().now; }
 
+    /// Its object's, which it steers in every physics step.
+    Ref<Body> _body;
     EnemyStates enemyState = EnemyStates::Idle;
     EnemyData* enemyData = nullptr;
     float maxHealth = 0;

@@ -30,6 +30,15 @@ bool isPartOfLiving(const Object& part) {
 
 } // namespace
 
+// The target's own script is at hand, and need not be looked for among the parts of his object.
+bool EnemyBot::isLiving(const TargetStruct& target) {
+    if (target.targetScript)
+        return !target.targetScript->isDead();
+    if (target.heroScript)
+        return !target.heroScript->isDead();
+    return isPartOfLiving(*target.targetTransform);
+}
+
 // ---- Seeing
 
 bool EnemyBot::sees(const Object& other, float halfSide) const {
@@ -72,7 +81,7 @@ EnemyBot::TargetStruct EnemyBot::findTarget(float within) const {
             continue;
         if (const float away = distance(position(), entry.trnsfrm->position());
             away < nearest && notices(*entry.trnsfrm)) {
-            found = {entry.trnsfrm, entry.botScript};
+            found = {entry.trnsfrm, entry.botScript, entry.heroScript};
             nearest = away;
         }
     }
@@ -87,7 +96,7 @@ void EnemyBot::checkTarget() {
     if (!enemyTarget)
         return;
     const Object& target = *enemyTarget.targetTransform;
-    if (!keepsTrackOf(target, targetPatience) || !isPartOfLiving(target))
+    if (!keepsTrackOf(target, targetPatience) || !isLiving(enemyTarget))
         return ClearEnemyTarget(false);
 
     if (hunter && enemyTarget.targetScript && enemyTarget.targetScript.get() != chaseEnemy.get()) {

@@ -126,7 +126,7 @@ Vec3 EnemyBot::wayToCorner() const {
 
 void EnemyBot::walk() {
     const Vec3 way = wayToCorner();
-    object().get<Body>().movePosition(position() + normalized(way) * walkSpeed * time().physicsStep + groundPull);
+    _body->movePosition(position() + normalized(way) * walkSpeed * time().physicsStep + groundPull);
     if (length(way) >= cornerReach)
         return;
     if (pointId + 1 < path.corners.size())
@@ -157,7 +157,7 @@ void EnemyBot::turn() {
     if (way == Vec3{})
         return;
     const float rate = enemyTarget ? 2 * rotationSpeed : rotationSpeed;
-    object().get<Body>().moveRotation(lerp(object().rotation(), lookRotation(way), rate * time().physicsStep));
+    _body->moveRotation(lerp(object().rotation(), lookRotation(way), rate * time().physicsStep));
 }
 
 Vec3 EnemyBot::GetEnemyVelocity() const {

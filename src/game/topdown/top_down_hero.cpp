@@ -55,7 +55,9 @@ Vec3 TopDownHero::joystickDirection() const {
 }
 
 void TopDownHero::followJoystick() {
-    auto& body = object().get<Body>();
+    if (!_body)
+        _body = object().get<Body>();
+    Body& body = *_body;
     const float rise = body.velocity().y;
     body.setVelocity(axis::up * (rise > 0 ? rise * 0.8f : rise));
 
@@ -66,7 +68,7 @@ void TopDownHero::followJoystick() {
     }
     if (!std::exchange(firstMove, true))
         onFirstMove();
-    step(move);
+    step(body, move);
     if (_heroState == HeroState::shootRun && _targetShooting)
         leanFor(move);
     else
@@ -75,11 +77,10 @@ void TopDownHero::followJoystick() {
         body.moveRotation(lerp(object().rotation(), lookRotation(move), _speedHero * time().physicsStep * 2));
 }
 
-void TopDownHero::step(Vec3 move) {
+void TopDownHero::step(Body& body, Vec3 move) {
     Vec3 next = position() + move * _speedHero * time().physicsStep;
     if (const std::optional<Vec3> ground = navigation::samplePosition(next, 1))
         next.y = ground->y - footSink;
-    auto& body = object().get<Body>();
     body.setVelocity({});
     body.movePosition(next);
 }

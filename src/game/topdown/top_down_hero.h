@@ -95,7 +95,7 @@ protected:
     Ref<TargetMarkerBeh> targetCircle;
 
 private:
-    void step(Vec3 move);
+    void step(Body& body, Vec3 move);
     void leanFor(Vec3 move);
     Routine SwichRotationShootSpeed(float val);
     void ShowPistol();
@@ -109,6 +109,8 @@ private:
 
     Ref<Object> _ringHolder;
     Ref<Object> ragDoll;
+    /// His object's, found again when it has been replaced.
+    Ref<Body> _body;
     /// The target has been in sight.
     bool aimRotation = false;
     std::optional<double> aimLoseTimeOut;

@@ -41,6 +41,25 @@ TEST_F(Particles, PlayingReachesChildrenAndTheObjectGoesWhenTheLastHasRunOut) {
     EXPECT_FALSE(root);
 }
 
+TEST_F(Particles, AnIdleSystemWakesToEmittingRewritingAndEnabling) {
+    auto& system = createObject("flash").add<ParticleSystem>();
+    system.playOnEnable = false;
+    system.lifetime = 0.5f;
+    system.bursts = {{0, 3}};
+    runFor(1);
+    system.emit(2);
+    runFor(1);
+    EXPECT_EQ(system.particleCount(), 0);
+    system.setParticles({{.remainingLifetime = 0.5f}});
+    runFor(1);
+    EXPECT_EQ(system.particleCount(), 0);
+    system.playOnEnable = true;
+    system.object().setActive(false);
+    system.object().setActive(true);
+    runFor(0.25f);
+    EXPECT_EQ(system.particleCount(), 3);
+}
+
 TEST_F(Particles, CanBeRewrittenAndComeToRestOnAPlane) {
     auto& system = createObject("chips").add<ParticleSystem>();
     system.lifetime = 10;
