@@ -173,15 +173,15 @@ void Animator::advance(float seconds) {
         advanceLayer(layer, seconds);
     if (!running())
         return;
-    PropertyValues pose;
+    _pose.clear();
     for (LayerRun& run : runs()) {
         run.fadeElapsed += seconds;
         if (run.state && run.weight > 0) {
             sampleLayer(run);
-            properties().blend(pose, run.shown, run.weight);
+            properties().blend(_pose, run.shown, run.weight);
         }
     }
-    properties().apply(pose);
+    properties().apply(_pose);
 }
 
 void Animator::advanceLayer(int layer, float seconds) {
@@ -215,19 +215,21 @@ void Animator::advanceLayer(int layer, float seconds) {
 
 void Animator::sampleLayer(LayerRun& run) {
     const State& state = *run.state;
-    const auto sample = [&](const ClipPtr& clip) {
-        return properties().sample(object(), clip, clip ? run.playhead.share() * clip->length : 0, run.layer->mask);
+    const auto sample = [&](PropertyValues& values, const ClipPtr& clip) {
+        properties().sample(values, object(), clip, clip ? run.playhead.share() * clip->length : 0, run.layer->mask);
     };
     if (state.blendClips.empty()) {
-        run.shown = sample(state.clip);
+        sample(run.shown, state.clip);
     } else {
         const ClipPair pair = blendOf(state, getFloat(state.blendParameter));
-        run.shown = sample(pair.low);
-        properties().blend(run.shown, sample(pair.high), pair.share);
+        sample(run.shown, pair.low);
+        sample(_target, pair.high);
+        properties().blend(run.shown, _target, pair.share);
     }
     if (run.fadeElapsed < run.fadeSeconds) {
-        const PropertyValues target = std::exchange(run.shown, run.fadingFrom);
-        properties().blend(run.shown, target, run.fadeElapsed / run.fadeSeconds);
+        std::swap(run.shown, _target);
+        run.shown = run.fadingFrom;
+        properties().blend(run.shown, _target, run.fadeElapsed / run.fadeSeconds);
     }
 }
 

@@ -120,6 +120,8 @@ private:
     // Made from `graph` on first use, and again when that is replaced.
     mutable std::shared_ptr<const AnimatorGraph> _runningGraph;
     mutable std::vector<LayerRun> _runs;
+    // What a tick blends together, kept only so that their memory serves the next tick too.
+    PropertyValues _pose, _target;
 };
 
 /// Plays one clip at a time, by its name.
@@ -140,6 +142,8 @@ private:
     void rewind() override { stop(); }
 
     Playhead _playhead;
+    // Kept only so that its memory serves the next tick too.
+    PropertyValues _shown;
 };
 
 } // namespace dustmark

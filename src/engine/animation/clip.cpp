@@ -26,14 +26,23 @@ Clip& addTrack(Clip& clip, std::string path, Clip::Channel channel, const std::v
     return clip;
 }
 
-Vec4 valueBetweenKeys(const Clip::Track& track, float time) {
-    const auto next = std::ranges::upper_bound(track.keys, time, {}, &Keyframe<Vec4>::time);
-    if (next == track.keys.begin())
-        return next->value;
-    const Keyframe<Vec4>& last = *(next - 1);
-    if (next == track.keys.end() || track.channel == Clip::Channel::Active)
+/// The index of the first key after `time`, tried first at `guess` and the key after it.
+std::size_t nextKeyAfter(const std::vector<Keyframe<Vec4>>& keys, float time, std::size_t guess) {
+    for (const std::size_t next : {guess, guess + 1})
+        if (next <= keys.size() && (next == 0 || keys[next - 1].time <= time) &&
+            (next == keys.size() || time < keys[next].time))
+            return next;
+    return std::ranges::upper_bound(keys, time, {}, &Keyframe<Vec4>::time) - keys.begin();
+}
+
+Vec4 valueBetweenKeys(const Clip::Track& track, float time, std::size_t nextKey) {
+    if (nextKey == 0)
+        return track.keys.front().value;
+    const Keyframe<Vec4>& last = track.keys[nextKey - 1];
+    if (nextKey == track.keys.size() || track.channel == Clip::Channel::Active)
         return last.value;
-    return mix(track.channel, last.value, next->value, eased(next->ease, inverseLerp(last.time, next->time, time)));
+    const Keyframe<Vec4>& next = track.keys[nextKey];
+    return mix(track.channel, last.value, next.value, eased(next.ease, inverseLerp(last.time, next.time, time)));
 }
 
 } // namespace
@@ -45,7 +54,13 @@ Vec4 mix(Clip::Channel channel, Vec4 from, Vec4 to, float share) {
 }
 
 Vec4 Clip::Track::at(float time) const {
-    const Vec4 value = valueBetweenKeys(*this, time);
+    std::size_t nextKey = 0;
+    return at(time, nextKey);
+}
+
+Vec4 Clip::Track::at(float time, std::size_t& nextKey) const {
+    nextKey = nextKeyAfter(keys, time, nextKey);
+    const Vec4 value = valueBetweenKeys(*this, time, nextKey);
     return channel == Channel::Angles ? widened(euler(Vec3{value})) : value;
 }
 

@@ -34,10 +34,14 @@ struct Clip {
     struct Track {
         std::string path;
         Channel channel;
-        std::vector<Keyframe<Vec4>> keys; // a single value is in x
+        /// In order of time; a single value is in x.
+        std::vector<Keyframe<Vec4>> keys;
 
         /// Level before the first key and after the last. Angles come out as a rotation's x, y, z and w.
         Vec4 at(float time) const;
+        /// The same, where `nextKey` is the index of the first key after the time asked for before, and is moved on.
+        /// A clip that plays on mostly finds its keys there or one further, without a search.
+        Vec4 at(float time, std::size_t& nextKey) const;
     };
     struct Marker {
         float time;

@@ -72,18 +72,26 @@ bool isUnder(std::string_view path, std::string_view mask) {
 
 } // namespace
 
-PropertyValues AnimatedProperties::sample(Object& root, const ClipPtr& clip, float time, std::string_view mask) {
+void AnimatedProperties::sample(PropertyValues& values, Object& root, const ClipPtr& clip, float time,
+                                std::string_view mask) {
+    values.clear();
     if (!clip)
-        return {};
-    std::vector<int>& properties = _propertiesOfTracks[clip];
-    while (properties.size() < clip->tracks.size())
-        properties.push_back(propertyOf(root, clip->tracks[properties.size()]));
+        return;
+    ClipRun& run = _clips[clip];
+    if (run.mask != mask) {
+        run.mask = mask;
+        for (std::size_t track = 0; track < run.tracks.size(); ++track)
+            run.tracks[track].underMask = isUnder(clip->tracks[track].path, mask);
+    }
+    while (run.tracks.size() < clip->tracks.size()) {
+        const Clip::Track& track = clip->tracks[run.tracks.size()];
+        run.tracks.push_back({propertyOf(root, track), isUnder(track.path, mask)});
+    }
 
-    PropertyValues values(_properties.size());
-    for (std::size_t track = 0; track < properties.size(); ++track)
-        if (properties[track] >= 0 && isUnder(clip->tracks[track].path, mask))
-            values[properties[track]] = clip->tracks[track].at(time);
-    return values;
+    values.resize(_properties.size());
+    for (std::size_t track = 0; track < run.tracks.size(); ++track)
+        if (TrackRun& trackRun = run.tracks[track]; trackRun.property >= 0 && trackRun.underMask)
+            values[trackRun.property] = clip->tracks[track].at(time, trackRun.nextKey);
 }
 
 void AnimatedProperties::blend(PropertyValues& values, const PropertyValues& target, float weight) const {

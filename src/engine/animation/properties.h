@@ -14,8 +14,9 @@ using PropertyValues = std::vector<std::optional<Vec4>>;
 /// The properties below one object that its clips have touched so far. A path is looked up once.
 class AnimatedProperties {
 public:
-    /// What the clip says at that time; with a `mask`, only of the object at that path and those below it.
-    PropertyValues sample(Object& root, const ClipPtr& clip, float time, std::string_view mask = {});
+    /// Sets `values` to what the clip says at that time; with a `mask`, only of the object at that path and those
+    /// below it.
+    void sample(PropertyValues& values, Object& root, const ClipPtr& clip, float time, std::string_view mask = {});
     /// Moves `values` towards `target`. What `values` lacks starts from what the property was when first touched.
     void blend(PropertyValues& values, const PropertyValues& target, float weight) const;
     void apply(const PropertyValues& values) const;
@@ -27,11 +28,27 @@ private:
         Vec4 original;
     };
 
+    /// What a track of a clip moves, kept so that each tick's sample neither looks it up nor searches for its keys.
+    struct TrackRun {
+        /// -1 when the track finds nothing.
+        int property;
+        /// Whether the track's path lies within `ClipRun::mask`.
+        bool underMask;
+        /// Where `Clip::Track::at` found the keys last time.
+        std::size_t nextKey = 0;
+    };
+    struct ClipRun {
+        /// In the order of the clip's tracks.
+        std::vector<TrackRun> tracks;
+        /// The mask that the clip was last sampled with.
+        std::string mask;
+    };
+
     /// -1 when the track finds nothing.
     int propertyOf(Object& root, const Clip::Track& track);
 
     std::vector<Property> _properties;
-    std::map<ClipPtr, std::vector<int>> _propertiesOfTracks;
+    std::map<ClipPtr, ClipRun> _clips;
 };
 
 /// Puts the tree into the pose that the clip has at that time, for what is shown but never played.
