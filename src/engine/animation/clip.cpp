@@ -20,29 +20,31 @@ template <class Value>
 Clip& addTrack(Clip& clip, std::string path, Clip::Channel channel, const std::vector<Keyframe<Value>>& keys) {
     if (keys.empty())
         return clip;
-    Clip::Track& track = clip.tracks.emplace_back(Clip::Track{std::move(path), channel});
+    std::vector<Clip::Timeline::Key> times;
     for (const Keyframe<Value>& key : keys)
-        track.keys.push_back({key.time, widened(key.value), key.ease});
+        times.push_back({key.time, key.ease});
+    const auto sameKeys = [&](const Clip::Timeline& timeline) {
+        return std::ranges::equal(timeline.keys, times, [](const Clip::Timeline::Key& a, const Clip::Timeline::Key& b) {
+            return a.time == b.time && a.ease == b.ease;
+        });
+    };
+    auto timeline = std::ranges::find_if(clip.timelines, sameKeys);
+    if (timeline == clip.timelines.end()) {
+        clip.timelines.push_back({std::move(times)});
+        timeline = clip.timelines.end() - 1;
+    }
+    // Widens each key's values by one, for the new track.
+    std::vector<Vec4> values;
+    values.reserve(timeline->values.size() + keys.size());
+    for (std::size_t key = 0; key < keys.size(); ++key) {
+        const auto row = timeline->values.begin() + static_cast<std::ptrdiff_t>(key * timeline->tracks);
+        values.insert(values.end(), row, row + static_cast<std::ptrdiff_t>(timeline->tracks));
+        values.push_back(widened(keys[key].value));
+    }
+    timeline->values = std::move(values);
+    clip.tracks.push_back(
+        {std::move(path), channel, static_cast<std::size_t>(timeline - clip.timelines.begin()), timeline->tracks++});
     return clip;
-}
-
-/// The index of the first key after `time`, tried first at `guess` and the key after it.
-std::size_t nextKeyAfter(const std::vector<Keyframe<Vec4>>& keys, float time, std::size_t guess) {
-    for (const std::size_t next : {guess, guess + 1})
-        if (next <= keys.size() && (next == 0 || keys[next - 1].time <= time) &&
-            (next == keys.size() || time < keys[next].time))
-            return next;
-    return std::ranges::upper_bound(keys, time, {}, &Keyframe<Vec4>::time) - keys.begin();
-}
-
-Vec4 valueBetweenKeys(const Clip::Track& track, float time, std::size_t nextKey) {
-    if (nextKey == 0)
-        return track.keys.front().value;
-    const Keyframe<Vec4>& last = track.keys[nextKey - 1];
-    if (nextKey == track.keys.size() || track.channel == Clip::Channel::Active)
-        return last.value;
-    const Keyframe<Vec4>& next = track.keys[nextKey];
-    return mix(track.channel, last.value, next.value, eased(next.ease, inverseLerp(last.time, next.time, time)));
 }
 
 } // namespace
@@ -53,15 +55,35 @@ Vec4 mix(Clip::Channel channel, Vec4 from, Vec4 to, float share) {
     return glm::mix(from, to, share);
 }
 
-Vec4 Clip::Track::at(float time) const {
-    std::size_t nextKey = 0;
-    return at(time, nextKey);
+Clip::Timeline::Moment Clip::Timeline::momentAt(float time, std::size_t guess) const {
+    const auto isNextKey = [&](std::size_t next) {
+        return next <= keys.size() && (next == 0 || keys[next - 1].time <= time) &&
+               (next == keys.size() || time < keys[next].time);
+    };
+    std::size_t next = guess;
+    if (!isNextKey(next) && !isNextKey(++next))
+        next = std::ranges::upper_bound(keys, time, {}, &Key::time) - keys.begin();
+    if (next == 0 || next == keys.size())
+        return {next};
+    const Key &last = keys[next - 1], &following = keys[next];
+    return {next, eased(following.ease, inverseLerp(last.time, following.time, time))};
 }
 
-Vec4 Clip::Track::at(float time, std::size_t& nextKey) const {
-    nextKey = nextKeyAfter(keys, time, nextKey);
-    const Vec4 value = valueBetweenKeys(*this, time, nextKey);
-    return channel == Channel::Angles ? widened(euler(Vec3{value})) : value;
+Vec4 Clip::valueAt(const Track& track, float time) const {
+    return valueAt(track, timelines[track.timeline].momentAt(time));
+}
+
+Vec4 Clip::valueAt(const Track& track, const Timeline::Moment& moment) const {
+    const Timeline& timeline = timelines[track.timeline];
+    const auto value = [&](std::size_t key) { return timeline.values[key * timeline.tracks + track.column]; };
+    Vec4 level;
+    if (moment.nextKey == 0)
+        level = value(0);
+    else if (moment.nextKey == timeline.keys.size() || track.channel == Channel::Active)
+        level = value(moment.nextKey - 1);
+    else
+        level = mix(track.channel, value(moment.nextKey - 1), value(moment.nextKey), moment.share);
+    return track.channel == Channel::Angles ? widened(euler(Vec3{level})) : level;
 }
 
 Clip& Clip::position(std::string path, const std::vector<Keyframe<Vec3>>& keys) {

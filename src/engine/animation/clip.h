@@ -31,17 +31,36 @@ struct Clip {
         Fill,
         Active,
     };
+    /// The times and eases of keys that tracks share. Their values lie key by key, so that what a clip says at one
+    /// moment is together in memory.
+    struct Timeline {
+        struct Key {
+            float time;
+            /// How the values get here from the key before.
+            Ease ease;
+        };
+        /// Where a time falls: between the key before `nextKey` and that key, a `share` of the way.
+        struct Moment {
+            /// The first key after the time; 0 before the first key and the count of keys after the last.
+            std::size_t nextKey = 0;
+            float share = 0;
+        };
+
+        /// In order of time.
+        std::vector<Key> keys;
+        /// For each key, the value of each of its tracks in turn; a single value is in x.
+        std::vector<Vec4> values;
+        std::size_t tracks = 0;
+
+        /// Mostly found at `guess`, the next key of the moment before, or one further, without a search.
+        Moment momentAt(float time, std::size_t guess = 0) const;
+    };
     struct Track {
         std::string path;
         Channel channel;
-        /// In order of time; a single value is in x.
-        std::vector<Keyframe<Vec4>> keys;
-
-        /// Level before the first key and after the last. Angles come out as a rotation's x, y, z and w.
-        Vec4 at(float time) const;
-        /// The same, where `nextKey` is the index of the first key after the time asked for before, and is moved on.
-        /// A clip that plays on mostly finds its keys there or one further, without a search.
-        Vec4 at(float time, std::size_t& nextKey) const;
+        std::size_t timeline;
+        /// Its place among the values of each key.
+        std::size_t column;
     };
     struct Marker {
         float time;
@@ -52,6 +71,7 @@ struct Clip {
     float length = 1;
     bool loop = false;
     std::vector<Track> tracks;
+    std::vector<Timeline> timelines;
     /// In order of time.
     std::vector<Marker> markers;
 
@@ -68,6 +88,11 @@ struct Clip {
     Clip& active(std::string path, const std::vector<Keyframe<bool>>& keys);
     /// Fires exactly once per pass, drawn or not. `Animator::on` says what it calls.
     Clip& event(float time, std::string eventName);
+
+    /// Level before the first key and after the last. Angles come out as a rotation's x, y, z and w.
+    Vec4 valueAt(const Track& track, float time) const;
+    /// The same, at a moment of the track's timeline.
+    Vec4 valueAt(const Track& track, const Timeline::Moment& moment) const;
 };
 
 /// A value of the channel that lies between two others.

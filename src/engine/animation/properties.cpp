@@ -88,10 +88,14 @@ void AnimatedProperties::sample(PropertyValues& values, Object& root, const Clip
         run.tracks.push_back({propertyOf(root, track), isUnder(track.path, mask)});
     }
 
+    run.moments.resize(clip->timelines.size());
+    for (std::size_t timeline = 0; timeline < run.moments.size(); ++timeline)
+        run.moments[timeline] = clip->timelines[timeline].momentAt(time, run.moments[timeline].nextKey);
+
     values.resize(_properties.size());
-    for (std::size_t track = 0; track < run.tracks.size(); ++track)
-        if (TrackRun& trackRun = run.tracks[track]; trackRun.property >= 0 && trackRun.underMask)
-            values[trackRun.property] = clip->tracks[track].at(time, trackRun.nextKey);
+    for (std::size_t at = 0; at < run.tracks.size(); ++at)
+        if (const TrackRun& track = run.tracks[at]; track.property >= 0 && track.underMask)
+            values[track.property] = clip->valueAt(clip->tracks[at], run.moments[clip->tracks[at].timeline]);
 }
 
 void AnimatedProperties::blend(PropertyValues& values, const PropertyValues& target, float weight) const {
@@ -130,7 +134,7 @@ int AnimatedProperties::propertyOf(Object& root, const Clip::Track& track) {
 void applyClip(Object& root, const Clip& clip, float time) {
     for (const Clip::Track& track : clip.tracks)
         if (Object* object = objectAt(root, track.path))
-            write(*object, track.channel, track.at(time));
+            write(*object, track.channel, clip.valueAt(track, time));
 }
 
 } // namespace dustmark

@@ -28,18 +28,19 @@ private:
         Vec4 original;
     };
 
-    /// What a track of a clip moves, kept so that each tick's sample neither looks it up nor searches for its keys.
+    /// What a track of a clip moves, kept so that each tick's sample looks nothing up.
     struct TrackRun {
         /// -1 when the track finds nothing.
         int property;
         /// Whether the track's path lies within `ClipRun::mask`.
         bool underMask;
-        /// Where `Clip::Track::at` found the keys last time.
-        std::size_t nextKey = 0;
     };
     struct ClipRun {
         /// In the order of the clip's tracks.
         std::vector<TrackRun> tracks;
+        /// Where the clip was last sampled on each of its timelines, so that the next sample mostly finds its keys
+        /// there without a search.
+        std::vector<Clip::Timeline::Moment> moments;
         /// The mask that the clip was last sampled with.
         std::string mask;
     };
