@@ -69,21 +69,21 @@ Clip::Timeline::Moment Clip::Timeline::momentAt(float time, std::size_t guess) c
     return {next, eased(following.ease, inverseLerp(last.time, following.time, time))};
 }
 
-Vec4 Clip::valueAt(const Track& track, float time) const {
-    return valueAt(track, timelines[track.timeline].momentAt(time));
-}
-
-Vec4 Clip::valueAt(const Track& track, const Timeline::Moment& moment) const {
-    const Timeline& timeline = timelines[track.timeline];
-    const auto value = [&](std::size_t key) { return timeline.values[key * timeline.tracks + track.column]; };
+Vec4 Clip::Timeline::valueAt(Channel channel, std::size_t column, const Moment& moment) const {
+    const auto value = [&](std::size_t key) { return values[key * tracks + column]; };
     Vec4 level;
     if (moment.nextKey == 0)
         level = value(0);
-    else if (moment.nextKey == timeline.keys.size() || track.channel == Channel::Active)
+    else if (moment.nextKey == keys.size() || channel == Channel::Active)
         level = value(moment.nextKey - 1);
     else
-        level = mix(track.channel, value(moment.nextKey - 1), value(moment.nextKey), moment.share);
-    return track.channel == Channel::Angles ? widened(euler(Vec3{level})) : level;
+        level = mix(channel, value(moment.nextKey - 1), value(moment.nextKey), moment.share);
+    return channel == Channel::Angles ? widened(euler(Vec3{level})) : level;
+}
+
+Vec4 Clip::valueAt(const Track& track, float time) const {
+    const Timeline& timeline = timelines[track.timeline];
+    return timeline.valueAt(track.channel, track.column, timeline.momentAt(time));
 }
 
 Clip& Clip::position(std::string path, const std::vector<Keyframe<Vec3>>& keys) {

@@ -3,6 +3,7 @@
 #include "engine/base/math.h"
 #include "engine/tween/ease.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ struct Keyframe {
 /// A motion: tracks on objects below the one that plays it, and named events at fixed moments.
 /// A track's path is "" for the playing object itself, or a child path; one that finds nothing is ignored.
 struct Clip {
-    enum class Channel {
+    enum class Channel : std::uint8_t {
         Position,
         Angles,
         Rotation,
@@ -54,6 +55,8 @@ struct Clip {
 
         /// Mostly found at `guess`, the next key of the moment before, or one further, without a search.
         Moment momentAt(float time, std::size_t guess = 0) const;
+        /// Level before the first key and after the last. Angles come out as a rotation's x, y, z and w.
+        Vec4 valueAt(Channel channel, std::size_t column, const Moment& moment) const;
     };
     struct Track {
         std::string path;
@@ -89,10 +92,8 @@ struct Clip {
     /// Fires exactly once per pass, drawn or not. `Animator::on` says what it calls.
     Clip& event(float time, std::string eventName);
 
-    /// Level before the first key and after the last. Angles come out as a rotation's x, y, z and w.
+    /// What the track says at that time, as `Timeline::valueAt` does.
     Vec4 valueAt(const Track& track, float time) const;
-    /// The same, at a moment of the track's timeline.
-    Vec4 valueAt(const Track& track, const Timeline::Moment& moment) const;
 };
 
 /// A value of the channel that lies between two others.

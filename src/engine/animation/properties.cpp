@@ -85,7 +85,8 @@ void AnimatedProperties::sample(PropertyValues& values, Object& root, const Clip
     }
     while (run.tracks.size() < clip->tracks.size()) {
         const Clip::Track& track = clip->tracks[run.tracks.size()];
-        run.tracks.push_back({propertyOf(root, track), isUnder(track.path, mask)});
+        run.tracks.push_back({propertyOf(root, track), static_cast<std::uint32_t>(track.timeline),
+                              static_cast<std::uint32_t>(track.column), track.channel, isUnder(track.path, mask)});
     }
 
     run.moments.resize(clip->timelines.size());
@@ -93,9 +94,10 @@ void AnimatedProperties::sample(PropertyValues& values, Object& root, const Clip
         run.moments[timeline] = clip->timelines[timeline].momentAt(time, run.moments[timeline].nextKey);
 
     values.resize(_properties.size());
-    for (std::size_t at = 0; at < run.tracks.size(); ++at)
-        if (const TrackRun& track = run.tracks[at]; track.property >= 0 && track.underMask)
-            values[track.property] = clip->valueAt(clip->tracks[at], run.moments[clip->tracks[at].timeline]);
+    for (const TrackRun& track : run.tracks)
+        if (track.property >= 0 && track.underMask)
+            values[track.property] =
+                clip->timelines[track.timeline].valueAt(track.channel, track.column, run.moments[track.timeline]);
 }
 
 void AnimatedProperties::blend(PropertyValues& values, const PropertyValues& target, float weight) const {

@@ -28,10 +28,12 @@ private:
         Vec4 original;
     };
 
-    /// What a track of a clip moves, kept so that each tick's sample looks nothing up.
+    /// What a track of a clip moves and where its values lie, kept so that each tick's sample looks nothing up.
     struct TrackRun {
         /// -1 when the track finds nothing.
         int property;
+        std::uint32_t timeline, column;
+        Clip::Channel channel;
         /// Whether the track's path lies within `ClipRun::mask`.
         bool underMask;
     };
