@@ -215,15 +215,16 @@ void Animator::advanceLayer(int layer, float seconds) {
 
 void Animator::sampleLayer(LayerRun& run) {
     const State& state = *run.state;
-    const auto sample = [&](PropertyValues& values, const ClipPtr& clip) {
-        properties().sample(values, object(), clip, clip ? run.playhead.share() * clip->length : 0, run.layer->mask);
+    const auto sample = [&](PropertyValues& values, const ClipPtr& clip, AnimatedProperties::Hint& hint) {
+        const float time = clip ? run.playhead.share() * clip->length : 0;
+        properties().sample(values, object(), clip, time, run.layer->mask, hint);
     };
     if (state.blendClips.empty()) {
-        sample(run.shown, state.clip);
+        sample(run.shown, state.clip, run.lowHint);
     } else {
         const ClipPair pair = blendOf(state, getFloat(state.blendParameter));
-        sample(run.shown, pair.low);
-        sample(_target, pair.high);
+        sample(run.shown, pair.low, run.lowHint);
+        sample(_target, pair.high, run.highHint);
         properties().blend(run.shown, _target, pair.share);
     }
     if (run.fadeElapsed < run.fadeSeconds) {

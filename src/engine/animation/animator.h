@@ -98,6 +98,8 @@ private:
         bool announced = false;
         PropertyValues shown, fadingFrom;
         float fadeSeconds = 0, fadeElapsed = 0;
+        /// Of the clip that is sampled first, and of the one that a blend mixes in.
+        AnimatedProperties::Hint lowHint, highHint;
     };
 
     void advance(float seconds) override;
@@ -144,6 +146,7 @@ private:
     Playhead _playhead;
     // Kept only so that its memory serves the next tick too.
     PropertyValues _shown;
+    AnimatedProperties::Hint _hint;
 };
 
 } // namespace dustmark

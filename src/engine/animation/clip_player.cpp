@@ -25,7 +25,7 @@ void ClipPlayer::onEnable() {
 
 void ClipPlayer::advance(float seconds) {
     const auto show = [&] {
-        properties().sample(_shown, object(), _playhead.clip(), _playhead.time());
+        properties().sample(_shown, object(), _playhead.clip(), _playhead.time(), {}, _hint);
         properties().apply(_shown);
     };
     const bool moving = seconds > 0;

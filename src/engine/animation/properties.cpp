@@ -73,22 +73,11 @@ bool isUnder(std::string_view path, std::string_view mask) {
 } // namespace
 
 void AnimatedProperties::sample(PropertyValues& values, Object& root, const ClipPtr& clip, float time,
-                                std::string_view mask) {
+                                std::string_view mask, Hint& hint) {
     values.clear();
     if (!clip)
         return;
-    ClipRun& run = _clips[clip];
-    if (run.mask != mask) {
-        run.mask = mask;
-        for (std::size_t track = 0; track < run.tracks.size(); ++track)
-            run.tracks[track].underMask = isUnder(clip->tracks[track].path, mask);
-    }
-    while (run.tracks.size() < clip->tracks.size()) {
-        const Clip::Track& track = clip->tracks[run.tracks.size()];
-        run.tracks.push_back({propertyOf(root, track), static_cast<std::uint32_t>(track.timeline),
-                              static_cast<std::uint32_t>(track.column), track.channel, isUnder(track.path, mask)});
-    }
-
+    ClipRun& run = runOf(root, clip, mask, hint);
     run.moments.resize(clip->timelines.size());
     for (std::size_t timeline = 0; timeline < run.moments.size(); ++timeline)
         run.moments[timeline] = clip->timelines[timeline].momentAt(time, run.moments[timeline].nextKey);
@@ -117,6 +106,29 @@ void AnimatedProperties::apply(const PropertyValues& values) const {
     for (std::size_t at = 0; at < values.size(); ++at)
         if (Object* object = values[at] ? _properties[at].object.get() : nullptr)
             write(*object, _properties[at].channel, *values[at]);
+}
+
+AnimatedProperties::ClipRun& AnimatedProperties::runOf(Object& root, const ClipPtr& clip, std::string_view mask,
+                                                       Hint& hint) {
+    // The mask can only be the hint's own if no other caller has changed it since.
+    if (hint.clip < _clips.size() && _clips[hint.clip].clip == clip &&
+        _clips[hint.clip].maskChanges == hint.maskChanges)
+        return _clips[hint.clip];
+    auto run = std::ranges::find(_clips, clip, &ClipRun::clip);
+    if (run == _clips.end()) {
+        _clips.push_back({clip, std::string{mask}});
+        run = _clips.end() - 1;
+        for (const Clip::Track& track : clip->tracks)
+            run->tracks.push_back({propertyOf(root, track), static_cast<std::uint32_t>(track.timeline),
+                                   static_cast<std::uint32_t>(track.column), track.channel, isUnder(track.path, mask)});
+    } else if (run->mask != mask) {
+        run->mask = mask;
+        ++run->maskChanges;
+        for (std::size_t track = 0; track < run->tracks.size(); ++track)
+            run->tracks[track].underMask = isUnder(clip->tracks[track].path, mask);
+    }
+    hint = {static_cast<std::size_t>(run - _clips.begin()), run->maskChanges};
+    return *run;
 }
 
 int AnimatedProperties::propertyOf(Object& root, const Clip::Track& track) {
