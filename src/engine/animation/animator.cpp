@@ -38,11 +38,15 @@ void Animator::resetTrigger(std::string_view trigger) {
 }
 
 void Animator::setFloat(std::string_view parameter, float value) {
-    _parameters[std::string{parameter}] = value;
+    const auto found = std::ranges::find(_parameters, parameter, &Parameter::first);
+    if (found == _parameters.end())
+        _parameters.emplace_back(parameter, value);
+    else
+        found->second = value;
 }
 
 float Animator::parameterOr(std::string_view parameter, float unset) const {
-    const auto found = _parameters.find(parameter);
+    const auto found = std::ranges::find(_parameters, parameter, &Parameter::first);
     return found == _parameters.end() ? unset : found->second;
 }
 

@@ -116,7 +116,9 @@ private:
     void advanceLayer(int layer, float seconds);
     void sampleLayer(LayerRun& run);
 
-    std::map<std::string, float, std::less<>> _parameters;
+    using Parameter = std::pair<std::string, float>;
+    // An animator has but a few, which a list holds closer together than a tree.
+    std::vector<Parameter> _parameters;
     std::set<std::string, std::less<>> _triggers;
     std::map<std::string, Actions<>, std::less<>> _enterActions;
     // Made from `graph` on first use, and again when that is replaced.
