@@ -84,9 +84,8 @@ void AnimatedProperties::sample(PropertyValues& values, Object& root, const Clip
 
     values.resize(_properties.size());
     for (const TrackRun& track : run.tracks)
-        if (track.property >= 0 && track.underMask)
-            values[track.property] =
-                clip->timelines[track.timeline].valueAt(track.channel, track.column, run.moments[track.timeline]);
+        values[track.property] =
+            clip->timelines[track.timeline].valueAt(track.channel, track.column, run.moments[track.timeline]);
 }
 
 void AnimatedProperties::blend(PropertyValues& values, const PropertyValues& target, float weight) const {
@@ -116,19 +115,26 @@ AnimatedProperties::ClipRun& AnimatedProperties::runOf(Object& root, const ClipP
         return _clips[hint.clip];
     auto run = std::ranges::find(_clips, clip, &ClipRun::clip);
     if (run == _clips.end()) {
-        _clips.push_back({clip, std::string{mask}});
+        _clips.push_back({clip});
         run = _clips.end() - 1;
         for (const Clip::Track& track : clip->tracks)
-            run->tracks.push_back({propertyOf(root, track), static_cast<std::uint32_t>(track.timeline),
-                                   static_cast<std::uint32_t>(track.column), track.channel, isUnder(track.path, mask)});
+            run->properties.push_back(propertyOf(root, track));
+        run->useMask(mask);
     } else if (run->mask != mask) {
-        run->mask = mask;
+        run->useMask(mask);
         ++run->maskChanges;
-        for (std::size_t track = 0; track < run->tracks.size(); ++track)
-            run->tracks[track].underMask = isUnder(clip->tracks[track].path, mask);
     }
     hint = {static_cast<std::size_t>(run - _clips.begin()), run->maskChanges};
     return *run;
+}
+
+void AnimatedProperties::ClipRun::useMask(std::string_view newMask) {
+    mask = newMask;
+    tracks.clear();
+    for (std::size_t at = 0; at < properties.size(); ++at)
+        if (const Clip::Track& track = clip->tracks[at]; properties[at] >= 0 && isUnder(track.path, mask))
+            tracks.push_back({properties[at], static_cast<std::uint32_t>(track.timeline),
+                              static_cast<std::uint32_t>(track.column), track.channel});
 }
 
 int AnimatedProperties::propertyOf(Object& root, const Clip::Track& track) {

@@ -37,23 +37,25 @@ private:
 
     /// What a track of a clip moves and where its values lie, kept so that each tick's sample looks nothing up.
     struct TrackRun {
-        /// -1 when the track finds nothing.
         int property;
         std::uint32_t timeline, column;
         Clip::Channel channel;
-        /// Whether the track's path lies within `ClipRun::mask`.
-        bool underMask;
     };
     struct ClipRun {
         ClipPtr clip;
         /// The mask that the clip was last sampled with, and how often that has changed.
         std::string mask;
         std::uint32_t maskChanges = 0;
-        /// In the order of the clip's tracks.
+        /// For each of the clip's tracks; -1 when the track finds nothing.
+        std::vector<int> properties;
+        /// Those that find a property within the mask, in the order of the clip's tracks.
         std::vector<TrackRun> tracks;
         /// Where the clip was last sampled on each of its timelines, so that the next sample mostly finds its keys
         /// there without a search.
         std::vector<Clip::Timeline::Moment> moments;
+
+        /// Picks out the tracks within `newMask`.
+        void useMask(std::string_view newMask);
     };
 
     ClipRun& runOf(Object& root, const ClipPtr& clip, std::string_view mask, Hint& hint);
