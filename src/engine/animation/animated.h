@@ -3,6 +3,8 @@
 #include "engine/animation/playhead.h"
 #include "engine/animation/properties.h"
 
+#include <map>
+
 namespace dustmark {
 
 /// What an animator and a clip player share: a step in every tick while they run, and the actions of clip events.

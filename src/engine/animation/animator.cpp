@@ -38,11 +38,15 @@ void Animator::resetTrigger(std::string_view trigger) {
 }
 
 void Animator::setFloat(std::string_view parameter, float value) {
-    _parameters[std::string{parameter}] = value;
+    const auto found = std::ranges::find(_parameters, parameter, &Parameter::first);
+    if (found == _parameters.end())
+        _parameters.emplace_back(parameter, value);
+    else
+        found->second = value;
 }
 
 float Animator::parameterOr(std::string_view parameter, float unset) const {
-    const auto found = _parameters.find(parameter);
+    const auto found = std::ranges::find(_parameters, parameter, &Parameter::first);
     return found == _parameters.end() ? unset : found->second;
 }
 
@@ -173,15 +177,15 @@ void Animator::advance(float seconds) {
         advanceLayer(layer, seconds);
     if (!running())
         return;
-    PropertyValues pose;
+    _pose.clear();
     for (LayerRun& run : runs()) {
         run.fadeElapsed += seconds;
         if (run.state && run.weight > 0) {
             sampleLayer(run);
-            properties().blend(pose, run.shown, run.weight);
+            properties().blend(_pose, run.shown, run.weight);
         }
     }
-    properties().apply(pose);
+    properties().apply(_pose);
 }
 
 void Animator::advanceLayer(int layer, float seconds) {
@@ -215,19 +219,22 @@ void Animator::advanceLayer(int layer, float seconds) {
 
 void Animator::sampleLayer(LayerRun& run) {
     const State& state = *run.state;
-    const auto sample = [&](const ClipPtr& clip) {
-        return properties().sample(object(), clip, clip ? run.playhead.share() * clip->length : 0, run.layer->mask);
+    const auto sample = [&](PropertyValues& values, const ClipPtr& clip, AnimatedProperties::Hint& hint) {
+        const float time = clip ? run.playhead.share() * clip->length : 0;
+        properties().sample(values, object(), clip, time, run.layer->mask, hint);
     };
     if (state.blendClips.empty()) {
-        run.shown = sample(state.clip);
+        sample(run.shown, state.clip, run.lowHint);
     } else {
         const ClipPair pair = blendOf(state, getFloat(state.blendParameter));
-        run.shown = sample(pair.low);
-        properties().blend(run.shown, sample(pair.high), pair.share);
+        sample(run.shown, pair.low, run.lowHint);
+        sample(_target, pair.high, run.highHint);
+        properties().blend(run.shown, _target, pair.share);
     }
     if (run.fadeElapsed < run.fadeSeconds) {
-        const PropertyValues target = std::exchange(run.shown, run.fadingFrom);
-        properties().blend(run.shown, target, run.fadeElapsed / run.fadeSeconds);
+        std::swap(run.shown, _target);
+        run.shown = run.fadingFrom;
+        properties().blend(run.shown, _target, run.fadeElapsed / run.fadeSeconds);
     }
 }
 

@@ -98,6 +98,8 @@ private:
         bool announced = false;
         PropertyValues shown, fadingFrom;
         float fadeSeconds = 0, fadeElapsed = 0;
+        /// Of the clip that is sampled first, and of the one that a blend mixes in.
+        AnimatedProperties::Hint lowHint, highHint;
     };
 
     void advance(float seconds) override;
@@ -114,12 +116,16 @@ private:
     void advanceLayer(int layer, float seconds);
     void sampleLayer(LayerRun& run);
 
-    std::map<std::string, float, std::less<>> _parameters;
+    using Parameter = std::pair<std::string, float>;
+    // An animator has but a few, which a list holds closer together than a tree.
+    std::vector<Parameter> _parameters;
     std::set<std::string, std::less<>> _triggers;
     std::map<std::string, Actions<>, std::less<>> _enterActions;
     // Made from `graph` on first use, and again when that is replaced.
     mutable std::shared_ptr<const AnimatorGraph> _runningGraph;
     mutable std::vector<LayerRun> _runs;
+    // What a tick blends together, kept only so that their memory serves the next tick too.
+    PropertyValues _pose, _target;
 };
 
 /// Plays one clip at a time, by its name.
@@ -140,6 +146,9 @@ private:
     void rewind() override { stop(); }
 
     Playhead _playhead;
+    // Kept only so that its memory serves the next tick too.
+    PropertyValues _shown;
+    AnimatedProperties::Hint _hint;
 };
 
 } // namespace dustmark

@@ -20,20 +20,31 @@ template <class Value>
 Clip& addTrack(Clip& clip, std::string path, Clip::Channel channel, const std::vector<Keyframe<Value>>& keys) {
     if (keys.empty())
         return clip;
-    Clip::Track& track = clip.tracks.emplace_back(Clip::Track{std::move(path), channel});
+    std::vector<Clip::Timeline::Key> times;
     for (const Keyframe<Value>& key : keys)
-        track.keys.push_back({key.time, widened(key.value), key.ease});
+        times.push_back({key.time, key.ease});
+    const auto sameKeys = [&](const Clip::Timeline& timeline) {
+        return std::ranges::equal(timeline.keys, times, [](const Clip::Timeline::Key& a, const Clip::Timeline::Key& b) {
+            return a.time == b.time && a.ease == b.ease;
+        });
+    };
+    auto timeline = std::ranges::find_if(clip.timelines, sameKeys);
+    if (timeline == clip.timelines.end()) {
+        clip.timelines.push_back({std::move(times)});
+        timeline = clip.timelines.end() - 1;
+    }
+    // Widens each key's values by one, for the new track.
+    std::vector<Vec4> values;
+    values.reserve(timeline->values.size() + keys.size());
+    for (std::size_t key = 0; key < keys.size(); ++key) {
+        const auto row = timeline->values.begin() + static_cast<std::ptrdiff_t>(key * timeline->tracks);
+        values.insert(values.end(), row, row + static_cast<std::ptrdiff_t>(timeline->tracks));
+        values.push_back(widened(keys[key].value));
+    }
+    timeline->values = std::move(values);
+    clip.tracks.push_back(
+        {std::move(path), channel, static_cast<std::size_t>(timeline - clip.timelines.begin()), timeline->tracks++});
     return clip;
-}
-
-Vec4 valueBetweenKeys(const Clip::Track& track, float time) {
-    const auto next = std::ranges::upper_bound(track.keys, time, {}, &Keyframe<Vec4>::time);
-    if (next == track.keys.begin())
-        return next->value;
-    const Keyframe<Vec4>& last = *(next - 1);
-    if (next == track.keys.end() || track.channel == Clip::Channel::Active)
-        return last.value;
-    return mix(track.channel, last.value, next->value, eased(next->ease, inverseLerp(last.time, next->time, time)));
 }
 
 } // namespace
@@ -44,9 +55,35 @@ Vec4 mix(Clip::Channel channel, Vec4 from, Vec4 to, float share) {
     return glm::mix(from, to, share);
 }
 
-Vec4 Clip::Track::at(float time) const {
-    const Vec4 value = valueBetweenKeys(*this, time);
-    return channel == Channel::Angles ? widened(euler(Vec3{value})) : value;
+Clip::Timeline::Moment Clip::Timeline::momentAt(float time, std::size_t guess) const {
+    const auto isNextKey = [&](std::size_t next) {
+        return next <= keys.size() && (next == 0 || keys[next - 1].time <= time) &&
+               (next == keys.size() || time < keys[next].time);
+    };
+    std::size_t next = guess;
+    if (!isNextKey(next) && !isNextKey(++next))
+        next = std::ranges::upper_bound(keys, time, {}, &Key::time) - keys.begin();
+    if (next == 0 || next == keys.size())
+        return {next};
+    const Key &last = keys[next - 1], &following = keys[next];
+    return {next, eased(following.ease, inverseLerp(last.time, following.time, time))};
+}
+
+Vec4 Clip::Timeline::valueAt(Channel channel, std::size_t column, const Moment& moment) const {
+    const auto value = [&](std::size_t key) { return values[key * tracks + column]; };
+    Vec4 level;
+    if (moment.nextKey == 0)
+        level = value(0);
+    else if (moment.nextKey == keys.size() || channel == Channel::Active)
+        level = value(moment.nextKey - 1);
+    else
+        level = mix(channel, value(moment.nextKey - 1), value(moment.nextKey), moment.share);
+    return channel == Channel::Angles ? widened(euler(Vec3{level})) : level;
+}
+
+Vec4 Clip::valueAt(const Track& track, float time) const {
+    const Timeline& timeline = timelines[track.timeline];
+    return timeline.valueAt(track.channel, track.column, timeline.momentAt(time));
 }
 
 Clip& Clip::position(std::string path, const std::vector<Keyframe<Vec3>>& keys) {

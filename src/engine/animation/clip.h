@@ -3,6 +3,7 @@
 #include "engine/base/math.h"
 #include "engine/tween/ease.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ struct Keyframe {
 /// A motion: tracks on objects below the one that plays it, and named events at fixed moments.
 /// A track's path is "" for the playing object itself, or a child path; one that finds nothing is ignored.
 struct Clip {
-    enum class Channel {
+    enum class Channel : std::uint8_t {
         Position,
         Angles,
         Rotation,
@@ -31,13 +32,38 @@ struct Clip {
         Fill,
         Active,
     };
+    /// The times and eases of keys that tracks share. Their values lie key by key, so that what a clip says at one
+    /// moment is together in memory.
+    struct Timeline {
+        struct Key {
+            float time;
+            /// How the values get here from the key before.
+            Ease ease;
+        };
+        /// Where a time falls: between the key before `nextKey` and that key, a `share` of the way.
+        struct Moment {
+            /// The first key after the time; 0 before the first key and the count of keys after the last.
+            std::size_t nextKey = 0;
+            float share = 0;
+        };
+
+        /// In order of time.
+        std::vector<Key> keys;
+        /// For each key, the value of each of its tracks in turn; a single value is in x.
+        std::vector<Vec4> values;
+        std::size_t tracks = 0;
+
+        /// Mostly found at `guess`, the next key of the moment before, or one further, without a search.
+        Moment momentAt(float time, std::size_t guess = 0) const;
+        /// Level before the first key and after the last. Angles come out as a rotation's x, y, z and w.
+        Vec4 valueAt(Channel channel, std::size_t column, const Moment& moment) const;
+    };
     struct Track {
         std::string path;
         Channel channel;
-        std::vector<Keyframe<Vec4>> keys; // a single value is in x
-
-        /// Level before the first key and after the last. Angles come out as a rotation's x, y, z and w.
-        Vec4 at(float time) const;
+        std::size_t timeline;
+        /// Its place among the values of each key.
+        std::size_t column;
     };
     struct Marker {
         float time;
@@ -48,6 +74,7 @@ struct Clip {
     float length = 1;
     bool loop = false;
     std::vector<Track> tracks;
+    std::vector<Timeline> timelines;
     /// In order of time.
     std::vector<Marker> markers;
 
@@ -64,6 +91,9 @@ struct Clip {
     Clip& active(std::string path, const std::vector<Keyframe<bool>>& keys);
     /// Fires exactly once per pass, drawn or not. `Animator::on` says what it calls.
     Clip& event(float time, std::string eventName);
+
+    /// What the track says at that time, as `Timeline::valueAt` does.
+    Vec4 valueAt(const Track& track, float time) const;
 };
 
 /// A value of the channel that lies between two others.

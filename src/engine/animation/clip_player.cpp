@@ -24,7 +24,10 @@ void ClipPlayer::onEnable() {
 }
 
 void ClipPlayer::advance(float seconds) {
-    const auto show = [&] { properties().apply(properties().sample(object(), _playhead.clip(), _playhead.time())); };
+    const auto show = [&] {
+        properties().sample(_shown, object(), _playhead.clip(), _playhead.time(), {}, _hint);
+        properties().apply(_shown);
+    };
     const bool moving = seconds > 0;
     while (moving && speed > 0 && running() && isPlaying()) {
         if (const Clip::Marker* marker = _playhead.advance(seconds)) {

@@ -72,18 +72,20 @@ bool isUnder(std::string_view path, std::string_view mask) {
 
 } // namespace
 
-PropertyValues AnimatedProperties::sample(Object& root, const ClipPtr& clip, float time, std::string_view mask) {
+void AnimatedProperties::sample(PropertyValues& values, Object& root, const ClipPtr& clip, float time,
+                                std::string_view mask, Hint& hint) {
+    values.clear();
     if (!clip)
-        return {};
-    std::vector<int>& properties = _propertiesOfTracks[clip];
-    while (properties.size() < clip->tracks.size())
-        properties.push_back(propertyOf(root, clip->tracks[properties.size()]));
+        return;
+    ClipRun& run = runOf(root, clip, mask, hint);
+    run.moments.resize(clip->timelines.size());
+    for (std::size_t timeline = 0; timeline < run.moments.size(); ++timeline)
+        run.moments[timeline] = clip->timelines[timeline].momentAt(time, run.moments[timeline].nextKey);
 
-    PropertyValues values(_properties.size());
-    for (std::size_t track = 0; track < properties.size(); ++track)
-        if (properties[track] >= 0 && isUnder(clip->tracks[track].path, mask))
-            values[properties[track]] = clip->tracks[track].at(time);
-    return values;
+    values.resize(_properties.size());
+    for (const TrackRun& track : run.tracks)
+        values[track.property] =
+            clip->timelines[track.timeline].valueAt(track.channel, track.column, run.moments[track.timeline]);
 }
 
 void AnimatedProperties::blend(PropertyValues& values, const PropertyValues& target, float weight) const {
@@ -105,6 +107,36 @@ void AnimatedProperties::apply(const PropertyValues& values) const {
             write(*object, _properties[at].channel, *values[at]);
 }
 
+AnimatedProperties::ClipRun& AnimatedProperties::runOf(Object& root, const ClipPtr& clip, std::string_view mask,
+                                                       Hint& hint) {
+    // The mask can only be the hint's own if no other caller has changed it since.
+    if (hint.clip < _clips.size() && _clips[hint.clip].clip == clip &&
+        _clips[hint.clip].maskChanges == hint.maskChanges)
+        return _clips[hint.clip];
+    auto run = std::ranges::find(_clips, clip, &ClipRun::clip);
+    if (run == _clips.end()) {
+        _clips.push_back({clip});
+        run = _clips.end() - 1;
+        for (const Clip::Track& track : clip->tracks)
+            run->properties.push_back(propertyOf(root, track));
+        run->useMask(mask);
+    } else if (run->mask != mask) {
+        run->useMask(mask);
+        ++run->maskChanges;
+    }
+    hint = {static_cast<std::size_t>(run - _clips.begin()), run->maskChanges};
+    return *run;
+}
+
+void AnimatedProperties::ClipRun::useMask(std::string_view newMask) {
+    mask = newMask;
+    tracks.clear();
+    for (std::size_t at = 0; at < properties.size(); ++at)
+        if (const Clip::Track& track = clip->tracks[at]; properties[at] >= 0 && isUnder(track.path, mask))
+            tracks.push_back({properties[at], static_cast<std::uint32_t>(track.timeline),
+                              static_cast<std::uint32_t>(track.column), track.channel});
+}
+
 int AnimatedProperties::propertyOf(Object& root, const Clip::Track& track) {
     Object* object = objectAt(root, track.path);
     if (!object)
@@ -122,7 +154,7 @@ int AnimatedProperties::propertyOf(Object& root, const Clip::Track& track) {
 void applyClip(Object& root, const Clip& clip, float time) {
     for (const Clip::Track& track : clip.tracks)
         if (Object* object = objectAt(root, track.path))
-            write(*object, track.channel, track.at(time));
+            write(*object, track.channel, clip.valueAt(track, time));
 }
 
 } // namespace dustmark
