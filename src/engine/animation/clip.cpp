@@ -21,6 +21,7 @@ Clip& addTrack(Clip& clip, std::string path, Clip::Channel channel, const std::v
     if (keys.empty())
         return clip;
     std::vector<Clip::Timeline::Key> times;
+    times.reserve(keys.size());
     for (const Keyframe<Value>& key : keys)
         times.push_back({key.time, key.ease});
     const auto sameKeys = [&](const Clip::Timeline& timeline) {
