@@ -36,3 +36,10 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+# The sources of the other platform are left out: see add_layer.
+if(EMSCRIPTEN)
+    set(DUSTMARK_OTHER_PLATFORM desktop)
+else()
+    set(DUSTMARK_OTHER_PLATFORM web)
+endif()

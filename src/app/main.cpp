@@ -1,22 +1,16 @@
 #include "app/application.h"
+#include "app/tick_clock.h"
 #include "engine/audio/audio_device.h"
 #include "engine/render/window.h"
 
 #include <CLI/CLI.hpp>
 
-#include <chrono>
 #include <random>
 #include <thread>
 
 using namespace dustmark;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-constexpr auto tickLength = std::chrono::round<Clock::duration>(std::chrono::duration<double>{tickSeconds});
-/// After a longer stall, such as a scene load, the game goes on from where it was and does not race to catch up.
-constexpr auto longestBacklog = std::chrono::milliseconds{200};
-constexpr auto pausedNap = std::chrono::milliseconds{50};
 
 void play(const LaunchOptions& options) {
     Application application{options};
@@ -25,7 +19,7 @@ void play(const LaunchOptions& options) {
     application.start();
 
     bool paused = false;
-    auto nextTick = Clock::now();
+    TickClock clock;
     for (window.pollEvents(); !window.closeRequested(); window.pollEvents()) {
         if (paused == window.focused()) {
             paused = !paused;
@@ -33,12 +27,10 @@ void play(const LaunchOptions& options) {
             if (speakers)
                 speakers->setPaused(paused);
         }
-        const auto now = Clock::now();
-        nextTick = paused ? now + pausedNap : std::max(nextTick, now - longestBacklog);
-        for (; nextTick <= now; nextTick += tickLength)
+        for (int ticks = clock.due(TickClock::Clock::now(), paused); ticks > 0; --ticks)
             world().tick();
         guarded(world().sceneTop(), [&] { window.draw(); });
-        std::this_thread::sleep_until(nextTick);
+        std::this_thread::sleep_until(clock.next());
     }
 }
 

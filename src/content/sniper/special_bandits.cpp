@@ -44,8 +44,10 @@ GraphPtr grenadierGraph() {
         AnimatorGraph::Layer& layer = graph.layers.front();
         std::ranges::find(layer.states, "shot", &AnimatorGraph::State::name)->clip = share(std::move(toss));
         layer.states.push_back({"ready", share(clips::readyToThrow())});
-        layer.transitions.insert(layer.transitions.begin(), {{.to = "ready", .trigger = "readyGrenade", .fade = 0.25f},
-                                                             {.from = "shot", .to = "wait", .atEnd = true}});
+        using Transition = AnimatorGraph::Transition;
+        layer.transitions.insert(layer.transitions.begin(),
+                                 {Transition{.to = "ready", .trigger = "readyGrenade", .fade = 0.25f},
+                                  Transition{.from = "shot", .to = "wait", .atEnd = true}});
         return std::make_shared<const AnimatorGraph>(std::move(graph));
     }();
     return shared;

@@ -1,38 +1,20 @@
 #include "engine/audio/audio_device.h"
 
+#include "engine/audio/speakers.h"
 #include "engine/base/log.h"
 
-#define AL_ALEXT_PROTOTYPES
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
-
-#include <atomic>
 #include <map>
-#include <thread>
 
 namespace dustmark {
 namespace {
+
+using speakers::Buffer;
 
 AudioDevice* currentDevice = nullptr;
 
 constexpr std::size_t mostSources = 96;
 /// A sound that begins to be heard within this many seconds of its start is played whole, for the sake of its attack.
 constexpr float lateStart = 0.05f;
-
-struct Buffer {
-    ALuint name = 0;
-    /// Set by whichever thread fills it.
-    std::atomic<bool> filled = false;
-
-    void fill(const Sound& sound) {
-        const std::vector<float> samples = sound.samples();
-        alGenBuffers(1, &name);
-        alBufferData(name, AL_FORMAT_MONO_FLOAT32, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(float)),
-                     Sound::sampleRate);
-        filled = true;
-    }
-};
 
 void steer(ALuint source, const AudioDevice::Channel& channel) {
     alSourcef(source, AL_GAIN, channel.gain);
@@ -50,14 +32,15 @@ struct AudioDevice::Backend {
     std::map<SoundPtr, Buffer> buffers;
     std::map<std::uint64_t, ALuint> sources;
     std::vector<ALuint> idleSources;
-    std::jthread preparer;
+    speakers::Preparer preparer;
 
     /// Null when the device is missing or unusable.
-    static std::unique_ptr<Backend> create(ALCdevice* device, std::vector<ALCint> attributes) {
-        if (!device)
+    static std::unique_ptr<Backend> create(speakers::Opening opening) {
+        if (!opening.device)
             return nullptr;
-        attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
-        std::unique_ptr<Backend> backend{new Backend{device, alcCreateContext(device, attributes.data())}};
+        opening.attributes.push_back(0);
+        std::unique_ptr<Backend> backend{
+            new Backend{opening.device, alcCreateContext(opening.device, opening.attributes.data())}};
         if (!backend->context || !alcMakeContextCurrent(backend->context))
             return nullptr;
         alDistanceModel(AL_NONE);
@@ -86,11 +69,7 @@ struct AudioDevice::Backend {
         work.reserve(sounds.size());
         for (const SoundPtr& sound : sounds)
             work.emplace_back(sound, &buffers[sound]);
-        preparer = std::jthread{[work](const std::stop_token& stop) {
-            for (const auto& [sound, buffer] : work)
-                if (!stop.stop_requested())
-                    buffer->fill(*sound);
-        }};
+        preparer = speakers::Preparer{std::move(work)};
     }
 
     void begin(const Channel& channel) {
@@ -116,19 +95,18 @@ struct AudioDevice::Backend {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::open() {
-    auto backend = Backend::create(alcOpenDevice(nullptr), {});
+    auto backend = Backend::create(speakers::openSpeakers());
     if (!backend) {
         log::info("There is no audio device; the game runs silent.");
         return nullptr;
     }
+    speakers::opened(backend->context);
     backend->prepareInBackground(registeredSounds());
     return std::unique_ptr<AudioDevice>{new AudioDevice{std::move(backend)}};
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::openLoopback() {
-    auto backend =
-        Backend::create(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FREQUENCY, Sound::sampleRate, ALC_FORMAT_CHANNELS_SOFT,
-                                                             ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+    auto backend = Backend::create(speakers::openLoopback());
     if (!backend)
         fail("cannot open a loopback audio device");
     return std::unique_ptr<AudioDevice>{new AudioDevice{std::move(backend)}};
@@ -147,6 +125,7 @@ AudioDevice::~AudioDevice() {
 }
 
 void AudioDevice::play(std::span<const Channel> channels) {
+    _backend->preparer.goOn();
     auto& sources = _backend->sources;
     for (auto next = sources.begin(); next != sources.end();)
         if (const auto playing = next++; std::ranges::count(channels, playing->first, &Channel::id) == 0)
@@ -159,12 +138,12 @@ void AudioDevice::play(std::span<const Channel> channels) {
 }
 
 void AudioDevice::setPaused(bool paused) {
-    paused ? alcDevicePauseSOFT(_backend->device) : alcDeviceResumeSOFT(_backend->device);
+    speakers::setPaused(_backend->device, paused);
 }
 
 std::vector<Vec2> AudioDevice::listen(float seconds) {
     std::vector<Vec2> frames(roundToInt(seconds * Sound::sampleRate));
-    alcRenderSamplesSOFT(_backend->device, frames.data(), static_cast<ALCsizei>(frames.size()));
+    speakers::render(_backend->device, frames);
     return frames;
 }
 

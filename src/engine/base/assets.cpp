@@ -7,11 +7,6 @@
 
 namespace dustmark {
 
-const std::filesystem::path& programFolder() {
-    static const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    return folder;
-}
-
 std::filesystem::path assetPath(std::string_view path) {
     return programFolder() / "assets" / path;
 }

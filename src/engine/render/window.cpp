@@ -31,12 +31,6 @@ struct Window::Backend {
     std::vector<std::optional<SDL_FingerID>> fingers;
 
     Backend(const std::string& title, glm::ivec2 size) : context(title, size) {}
-
-    glm::ivec2 pixels() const {
-        glm::ivec2 size;
-        SDL_GL_GetDrawableSize(context.window(), &size.x, &size.y);
-        return glm::max(size, 1);
-    }
 };
 
 Window::Window(const std::string& title, glm::ivec2 size) : _backend(std::make_unique<Backend>(title, size)) {}
@@ -46,7 +40,7 @@ Window::~Window() = default;
 void Window::pollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);)
         handle(event);
-    setScreenSize(_backend->pixels());
+    setScreenSize(_backend->context.drawableSize());
 }
 
 void Window::draw() {

@@ -58,7 +58,7 @@ void RoutineRun::push(Routine routine) {
 void RoutineRun::resume() {
     while (!ended) {
         const std::size_t depth = stack.size();
-        const Routine::Frame frame = stack.back()._frame;
+        Routine::Frame frame = stack.back()._frame;
         frame.resume();
         if (failure)
             std::rethrow_exception(std::exchange(failure, {}));

@@ -18,6 +18,11 @@ namespace fs = std::filesystem;
 /// Hundreds of times the largest file that the game writes.
 constexpr std::uintmax_t largestFile = 16 << 20;
 
+std::function<void()>& filesChanged() {
+    static std::function<void()> handler = [] {};
+    return handler;
+}
+
 std::error_code writeAndSync(const fs::path& path, std::string_view bytes) {
     const auto close = [](std::FILE* file) { std::fclose(file); };
     const std::unique_ptr<std::FILE, decltype(close)> file{std::fopen(path.c_str(), "wb")};
@@ -57,6 +62,7 @@ bool writeFile(const fs::path& path, std::string_view bytes) {
         log::error("Cannot write {}: {}", path.string(), error.message());
         unlink(temporary.c_str());
     }
+    filesChanged()();
     return !error;
 }
 
@@ -65,6 +71,7 @@ void deleteFile(const fs::path& path) {
     fs::remove(path, error);
     if (error)
         log::error("Cannot delete {}: {}", path.string(), error.message());
+    filesChanged()();
 }
 
 void setAside(const fs::path& path, std::string_view reason) {
@@ -77,6 +84,11 @@ void setAside(const fs::path& path, std::string_view reason) {
         log::error("Cannot read {} ({}), nor set it aside: {}", path.string(), reason, error.message());
     else
         log::error("Cannot read {} ({}); it is set aside as {}", path.string(), reason, aside.filename().string());
+    filesChanged()();
+}
+
+void onFilesChanged(std::function<void()> handler) {
+    filesChanged() = std::move(handler);
 }
 
 } // namespace dustmark

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,5 +23,8 @@ bool writeFile(const std::filesystem::path& path, std::string_view bytes);
 void deleteFile(const std::filesystem::path& path);
 /// Renames a file that cannot be read to a name that is still free, so that it is never overwritten, and logs why.
 void setAside(const std::filesystem::path& path, std::string_view reason);
+/// Called after each change that these make to a folder, whether or not it succeeded. A browser keeps the data
+/// folder in memory, and stores it then.
+void onFilesChanged(std::function<void()> handler);
 
 } // namespace dustmark

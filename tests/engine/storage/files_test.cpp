@@ -20,6 +20,20 @@ TEST_F(Files, AFailedWriteKeepsTheOldFile) {
     EXPECT_TRUE(writeFile(path, "newer"));
 }
 
+TEST_F(Files, EveryChangeToAFolderIsAnnounced) {
+    int changes = 0;
+    onFilesChanged([&] { ++changes; });
+    const auto path = folder.path() / "save";
+    writeFile(path, "old");
+    std::filesystem::create_symlink("/dev/full", folder.path() / "save.tmp");
+    writeFile(path, "new"); // a failed write is announced too, so that nothing is missed
+    setAside(path, "for the test");
+    deleteFile(folder.path() / "missing");
+    readFile(folder.path() / "save.unreadable");
+    onFilesChanged([] {});
+    EXPECT_EQ(changes, 4);
+}
+
 TEST_F(Files, PreferencesOutliveTheLaunchAndADamagedFileIsSetAside) {
     preferences().setInt("count", 3);
     preferences().setFloat("share", 2);

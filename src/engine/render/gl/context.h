@@ -28,8 +28,12 @@ public:
     Context& operator=(const Context&) = delete;
 
     SDL_Window* window() const { return _window; }
+    /// The size of what is drawn, in pixels; on the web this is when the canvas follows the page's layout.
+    glm::ivec2 drawableSize() const;
 
 private:
+    static constexpr glm::ivec2 smallestWindow{180, 320};
+
     void open(const std::string& title, glm::ivec2 size, Uint32 flags);
     void close();
     [[noreturn]] void giveUp(std::string_view problem);

@@ -51,7 +51,7 @@ void RuntimeStaticBatcher::combineCell(const Bounds& cell) const {
         const MeshRenderer& first = *left.front();
         const auto others = std::stable_partition(left.begin(), left.end(),
                                                   [&](const MeshRenderer* one) { return drawAlike(*one, first); });
-        mergeAlike({left.begin(), others});
+        mergeAlike(std::span{left}.first(static_cast<std::size_t>(others - left.begin())));
         left.erase(left.begin(), others);
     }
 }
