@@ -1,11 +1,17 @@
 # Third-party libraries. Only the engine links the backends; `common_libraries` may appear in any header.
+# A browser build finds the same libraries, built for the web by scripts/web_libraries.sh; the compiler brings its
+# own OpenGL ES (as WebGL 2) and OpenAL (on Web Audio), and the desktop's tools and tests are not built there.
 find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
-find_package(CLI11 REQUIRED)
-find_package(GTest REQUIRED)
-pkg_check_modules(BACKENDS REQUIRED IMPORTED_TARGET sdl2 SDL2_image freetype2 glesv2 bullet openal libcrypto libcurl)
+if(EMSCRIPTEN)
+    pkg_check_modules(BACKENDS REQUIRED IMPORTED_TARGET sdl2 SDL2_image freetype2 bullet libcrypto)
+else()
+    find_package(CLI11 REQUIRED)
+    find_package(GTest REQUIRED)
+    pkg_check_modules(BACKENDS REQUIRED IMPORTED_TARGET sdl2 SDL2_image freetype2 glesv2 bullet openal libcrypto libcurl)
+endif()
 find_library(RECAST Recast REQUIRED)
 find_library(DETOUR Detour REQUIRED)
 

@@ -33,13 +33,20 @@ if(CCACHE)
 endif()
 
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND NOT EMSCRIPTEN)
     add_link_options(-fuse-ld=mold)
 endif()
 
 # The sources of the other platform are left out: see add_layer.
 if(EMSCRIPTEN)
     set(DUSTMARK_OTHER_PLATFORM desktop)
+    # The engine's errors are exceptions, which the browsers run natively.
+    add_compile_options(-fwasm-exceptions)
+    add_link_options(-fwasm-exceptions)
+    # The web compiler's standard library lacks a little of C++20, which these headers make up for.
+    add_compile_options(-isystem ${CMAKE_SOURCE_DIR}/src/engine/compat
+        "SHELL:-include ${CMAKE_SOURCE_DIR}/src/engine/compat/standard_library.h"
+        -Wno-deprecated-experimental-coroutine)
 else()
     set(DUSTMARK_OTHER_PLATFORM web)
 endif()

@@ -2,7 +2,7 @@
 
 #include "engine/base/log.h"
 
-#include <emscripten/em_js.h>
+#include <emscripten.h>
 
 #include <chrono>
 
@@ -18,18 +18,19 @@ constexpr auto preparingTime = std::chrono::milliseconds{2};
 constexpr ALCint hrtf = 0x1992; // ALC_SOFT_HRTF's attribute
 
 // A browser starts sound only within a gesture of the player's, and not every kind of event counts as one: a touch
-// counts as it ends. Each of these may be the first, so all listen until the sound runs.
+// counts as it ends. Each of these may be the first, so all listen until the sound runs. (The preprocessor takes this
+// text apart, so it holds no arrow functions and no strict comparisons.)
 EM_JS(void, resumeAtGestures, (int context), {
-    const names = [ 'touchend', 'pointerup', 'mouseup', 'keydown', 'click' ];
-    const resume = () = > {
-        const audio = AL.contexts[context] && AL.contexts[context].audioCtx;
-        if (!audio || audio.state == = 'running') {
-            names.forEach(name = > document.removeEventListener(name, resume, true));
+    var names = [ 'touchend', 'pointerup', 'mouseup', 'keydown', 'click' ];
+    function resume() {
+        var audio = AL.contexts[context] && AL.contexts[context].audioCtx;
+        if (!audio || audio.state == 'running') {
+            names.forEach(function(name) { document.removeEventListener(name, resume, true); });
         } else if (!AL.paused) {
             audio.resume();
         }
-    };
-    names.forEach(name = > document.addEventListener(name, resume, true));
+    }
+    names.forEach(function(name) { document.addEventListener(name, resume, true); });
 });
 
 } // namespace

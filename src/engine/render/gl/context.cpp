@@ -4,17 +4,6 @@
 
 namespace dustmark::gl {
 
-Context::Context(Unseen) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        giveUp("cannot draw without a display");
-    open({}, smallestWindow, SDL_WINDOW_HIDDEN);
-    // The driver stays loaded for the next launch: starting it is slow, and it leaks whenever it is unloaded.
-    [[maybe_unused]] static const bool kept =
-        SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
-}
-
 Context::~Context() {
     close();
 }

@@ -21,6 +21,9 @@ Vec2 cssSize() {
 
 } // namespace
 
+/// A page's tests draw on its canvas too, which may be out of sight.
+Context::Context(Unseen) : Context({}, {}) {}
+
 Context::Context(const std::string& title, glm::ivec2) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)

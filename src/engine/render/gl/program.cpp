@@ -17,15 +17,16 @@ void attach(GLuint program, GLenum stage, std::string_view file, const std::stri
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader); // it lasts as long as the program
     GLint compiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) {
-        Report report{};
+    Report report{};
+    if (!compiled)
         glGetShaderInfoLog(shader, report.size(), nullptr, report.data());
+    glAttachShader(program, shader);
+    // It lasts as long as the program. WebGL forgets a deleted shader at once, so it is asked about beforehand.
+    glDeleteShader(shader);
+    if (!compiled)
         fail("shader {}: {}", file, report.data());
-    }
 }
 
 } // namespace

@@ -1,0 +1,39 @@
+# The browser build: build-web/site/ is a folder of static files that any web server can host.
+set(SITE ${CMAKE_BINARY_DIR}/site)
+set(PAGE ${CMAKE_SOURCE_DIR}/src/app/web)
+
+add_executable(dustmark src/app/web/main.cpp)
+target_link_libraries(dustmark PRIVATE app)
+set_target_properties(dustmark PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SITE} SUFFIX .js)
+target_link_options(dustmark PRIVATE
+    -sENVIRONMENT=web
+    -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=256MB
+    -lidbfs.js -lopenal
+    "SHELL:--pre-js ${PAGE}/data_folder.js"
+    # The assets and the typefaces, packed into dustmark.data and unpacked at the root before the game starts.
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+    "SHELL:--preload-file ${FONT_RobotoSlab-Bold.otf}@/fonts/RobotoSlab-Bold.otf"
+    "SHELL:--preload-file ${FONT_DejaVuSans-Bold.ttf}@/fonts/DejaVuSans-Bold.ttf")
+file(GLOB_RECURSE packed_assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+set_property(TARGET dustmark APPEND PROPERTY LINK_DEPENDS ${PAGE}/data_folder.js ${packed_assets})
+
+# The page around it, and the icons for a phone's home screen, drawn from the game's own pictures.
+set(site_files)
+foreach(source index.html page.js page.css manifest.webmanifest icon.svg
+        ${CMAKE_SOURCE_DIR}/assets/pictures/startup/sunset.svg)
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${PAGE})
+    cmake_path(GET source FILENAME file)
+    add_custom_command(OUTPUT ${SITE}/${file} COMMAND ${CMAKE_COMMAND} -E copy ${source} ${SITE}/${file}
+        DEPENDS ${source})
+    list(APPEND site_files ${SITE}/${file})
+endforeach()
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+foreach(size 180 192 512)
+    add_custom_command(OUTPUT ${SITE}/icon-${size}.png
+        COMMAND ${RSVG_CONVERT} --width ${size} --height ${size} --output ${SITE}/icon-${size}.png ${PAGE}/icon.svg
+        DEPENDS ${PAGE}/icon.svg)
+    list(APPEND site_files ${SITE}/icon-${size}.png)
+endforeach()
+add_custom_target(site ALL DEPENDS ${site_files})
+add_dependencies(dustmark site)

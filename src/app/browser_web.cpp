@@ -1,0 +1,91 @@
+#include "app/browser.h"
+
+#include "app/application.h"
+#include "app/page_options.h"
+#include "app/tick_clock.h"
+#include "engine/audio/audio_device.h"
+#include "engine/base/log.h"
+#include "engine/render/window.h"
+#include "engine/storage/files.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <random>
+
+namespace dustmark {
+namespace {
+
+/// Where data_folder.js mounts the browser's storage.
+constexpr const char* dataFolder = "/data";
+
+EM_JS(char*, pageQuery, (), { return allocateUTF8(location.search); });
+EM_JS(void, fixCanvasSize, (int width, int height), { Module.page.fixCanvasSize(width, height); });
+EM_JS(void, showGame, (), { Module.page.showGame(); });
+EM_JS(void, showFailure, (const char* text), { Module.page.showFailure(UTF8ToString(text)); });
+EM_JS(void, storeDataFolderSoon, (), { Module.dataFolder.changed(); });
+
+glm::ivec2 canvasSize() {
+    double width = 0, height = 0;
+    emscripten_get_element_css_size("#canvas", &width, &height);
+    return {width, height};
+}
+
+/// Lives as long as the page.
+class Game {
+public:
+    explicit Game(const LaunchOptions& options)
+        : _application(options), _window("Dustmark", options.screenSize), _speakers(AudioDevice::open()) {
+        _application.start();
+    }
+
+    void frame() {
+        _window.pollEvents();
+        for (int ticks = _clock.due(TickClock::Clock::now(), _hidden); ticks > 0; --ticks)
+            world().tick();
+        guarded(world().sceneTop(), [&] { _window.draw(); });
+        if (!std::exchange(_shown, true))
+            showGame();
+    }
+
+    /// A hidden page is paused at once, sound and all, as a window that loses focus is on the desktop.
+    void setHidden(bool hidden) {
+        _hidden = hidden;
+        world().setPaused(hidden);
+        if (_speakers)
+            _speakers->setPaused(hidden);
+    }
+
+private:
+    Application _application;
+    Window _window;
+    std::unique_ptr<AudioDevice> _speakers;
+    TickClock _clock;
+    bool _hidden = false, _shown = false;
+};
+
+LaunchOptions launchOptions() {
+    const std::unique_ptr<char, decltype(&std::free)> query{pageQuery(), &std::free};
+    const LaunchOptions defaults{.dataFolder = dataFolder, .seed = std::random_device{}(), .screenSize = canvasSize()};
+    LaunchOptions options = pageOptions(query.get(), defaults);
+    if (options.screenSize != defaults.screenSize)
+        fixCanvasSize(options.screenSize.x, options.screenSize.y);
+    return options;
+}
+
+} // namespace
+
+void playInBrowser() try {
+    static Game* const game = new Game{launchOptions()};
+    onFilesChanged(storeDataFolderSoon);
+    emscripten_set_visibilitychange_callback(game, false, [](int, const EmscriptenVisibilityChangeEvent* page, void*) {
+        game->setHidden(page->hidden);
+        return EM_FALSE;
+    });
+    emscripten_set_main_loop([] { game->frame(); }, 0, false);
+} catch (const std::exception& failure) {
+    showFailure(failure.what());
+    log::error("dustmark: {}", failure.what());
+}
+
+} // namespace dustmark

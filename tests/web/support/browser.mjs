@@ -1,0 +1,160 @@
+// The web build in headless Chromium: a static server on 127.0.0.1 for build-web/site, and a phone emulated at
+// 390 x 844 and a pixel ratio of 3, which is played by real touches.
+import { spawnSync } from 'node:child_process';
+import { createReadStream, existsSync, statSync } from 'node:fs';
+import { mkdtemp, rm } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize, resolve } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+export const root = resolve(import.meta.dirname, '../../..');
+export const site = join(root, 'build-web/site');
+export const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream',
+  '.svg': 'image/svg+xml',
+  '.png': 'image/png',
+  '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
+};
+
+/// Serves the folders of `mounts` ({'/': folder, '/other/': folder}) until closed; resolves to its address.
+export async function serve(mounts = { '/': site }) {
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
+    const prefix = Object.keys(mounts)
+      .filter((mount) => path.startsWith(mount))
+      .sort((a, b) => b.length - a.length)[0];
+    const relative = normalize(path.slice(prefix.length) || 'index.html');
+    const file = join(mounts[prefix], relative.endsWith('/') ? `${relative}index.html` : relative);
+    if (relative.startsWith('..') || !existsSync(file) || !statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {
+      'Content-Type': types[extname(file)] ?? 'application/octet-stream',
+      'Content-Length': statSync(file).size,
+      'Cache-Control': 'no-store',
+    });
+    createReadStream(file).pipe(response);
+  });
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
+/// Chromium from the PATH, or where $CHROMIUM says.
+export function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    const found = spawnSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).stdout.trim();
+    if (found) return found;
+  }
+  throw new Error('No Chromium on the PATH; install it or set $CHROMIUM');
+}
+
+/// A headless Chromium that draws WebGL 2 in software, with a profile of its own that `relaunch` keeps.
+export async function launchBrowser(profile) {
+  const args = [
+    '--enable-unsafe-swiftshader',
+    '--use-angle=swiftshader',
+    '--ignore-gpu-blocklist',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+    '--no-first-run',
+    '--disable-quic',
+    '--autoplay-policy=user-gesture-required',
+    '--disable-renderer-backgrounding',
+    '--disable-background-timer-throttling',
+  ];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({
+    executablePath: chromiumPath(),
+    headless: true,
+    userDataDir: profile,
+    args,
+  });
+}
+
+export async function newProfile() {
+  return mkdtemp(join(tmpdir(), 'dustmark-browser-'));
+}
+
+export async function removeProfile(profile) {
+  await rm(profile, { recursive: true, force: true });
+}
+
+/// A page on the emulated phone that keeps what its console said.
+export async function openPhone(browser, url, viewport = phone) {
+  const page = await browser.newPage();
+  await page.emulate({
+    viewport,
+    userAgent:
+      'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36',
+  });
+  page.lines = [];
+  page.problems = [];
+  page.on('console', (message) => {
+    page.lines.push(message.text());
+    if (message.type() === 'error') page.problems.push(message.text());
+  });
+  page.on('pageerror', (error) => page.problems.push(`page error: ${error.message}`));
+  await page.goto(url);
+  return page;
+}
+
+/// Waits until the game has drawn its first picture and the cover is gone.
+export async function waitForGame(page, timeout = 30000) {
+  await page.waitForSelector('#cover.gone', { timeout });
+}
+
+/// Resolves with the first console line that matches, looking also at those already written.
+export async function waitForLine(page, pattern, timeout = 20000) {
+  const start = Date.now();
+  for (;;) {
+    const line = page.lines.find((text) => pattern.test(text));
+    if (line) return line;
+    if (Date.now() - start > timeout) throw new Error(`No console line matched ${pattern} in ${timeout} ms`);
+    await new Promise((done) => setTimeout(done, 100));
+  }
+}
+
+/// A point of the canvas, in CSS pixels, from viewport coordinates of the game: 0 to 1, y up.
+export async function canvasPoint(page, x, y) {
+  const box = await (await page.$('#canvas')).boundingBox();
+  return { x: box.x + x * box.width, y: box.y + (1 - y) * box.height };
+}
+
+export async function sleep(milliseconds) {
+  await new Promise((done) => setTimeout(done, milliseconds));
+}
+
+/// A real touch: a finger goes down, rests, and lifts.
+export async function tap(page, x, y, holdMs = 80) {
+  const point = await canvasPoint(page, x, y);
+  await page.touchscreen.touchStart(point.x, point.y);
+  await sleep(holdMs);
+  await page.touchscreen.touchEnd();
+}
+
+/// A finger goes down at one point, moves evenly to another in `steps`, and stays down.
+export async function press(page, x, y) {
+  const point = await canvasPoint(page, x, y);
+  await page.touchscreen.touchStart(point.x, point.y);
+}
+
+export async function moveTo(page, x, y) {
+  const point = await canvasPoint(page, x, y);
+  await page.touchscreen.touchMove(point.x, point.y);
+}
+
+export async function release(page) {
+  await page.touchscreen.touchEnd();
+}
