@@ -1,10 +1,11 @@
 # Shared by play.sh, test.sh and .ci/run; expects the repository root as the working folder.
 
+# install_packages [LIST]: installs what this system lacks of a list of packages (by default scripts/packages.txt)
 install_packages() {
   local packages=() probes=() missing=() package probe i sudo=()
   while read -r package probe; do
     packages+=("$package") probes+=("$probe")
-  done < <(grep -v -e '^#' -e '^$' scripts/packages.txt)
+  done < <(grep -v -e '^#' -e '^$' "${1:-scripts/packages.txt}")
   if ! command -v apt-get >/dev/null; then
     for i in "${!packages[@]}"; do
       has "${probes[i]}" || missing+=("${packages[i]}")
