@@ -43,3 +43,15 @@ build() {
   cmake --preset "$preset" --log-level=WARNING >/dev/null
   cmake --build --preset "$preset" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" ${1:+--target "$@"}
 }
+
+# build_web [TARGET...]: the browser build in build-web/, with the libraries that scripts/web_libraries.sh keeps built
+# in a cache of its own. Its settings stay in a subshell, since they turn pkg-config to the web's libraries.
+build_web() {
+  install_packages scripts/packages-web.txt
+  local settings
+  settings=$(scripts/web_libraries.sh)
+  (
+    source "$settings"
+    build web "$@"
+  )
+}
