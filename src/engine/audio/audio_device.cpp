@@ -75,8 +75,8 @@ struct AudioDevice::Backend {
     void begin(const Channel& channel) {
         if (!buffers.contains(channel.sound))
             buffers[channel.sound].fill(*channel.sound);
-        // A sound that is still being prepared joins in late, so that no tick has to wait for it.
-        const Buffer& buffer = buffers.at(channel.sound);
+        Buffer& buffer = buffers.at(channel.sound);
+        preparer.hurry(buffer, *channel.sound);
         if (idleSources.empty() || !buffer.filled)
             return;
         const ALuint source = sources[channel.id] = idleSources.back();

@@ -33,7 +33,8 @@ struct Buffer {
 };
 
 /// Fills buffers before they are first heard, without making a tick wait: on the desktop in a thread of its own; in
-/// a browser, which gives the game one thread, a few at each tick.
+/// a browser, which gives the game one thread, the short ones a few at each tick, and each long one when it is first
+/// heard, which is usually as a scene begins.
 class Preparer {
 public:
     using Work = std::vector<std::pair<SoundPtr, Buffer*>>;
@@ -48,6 +49,9 @@ public:
 
     /// At each tick.
     void goOn();
+    /// A sound is to be heard now. Where nothing else prepares it meanwhile, as in a browser, it is made at once;
+    /// elsewhere it joins in late.
+    void hurry(Buffer& buffer, const Sound& sound);
 
 private:
     struct State;

@@ -26,6 +26,9 @@ Preparer& Preparer::operator=(Preparer&&) noexcept = default;
 
 void Preparer::goOn() {}
 
+// The thread gets to it soon, and meanwhile no tick waits for it.
+void Preparer::hurry(Buffer&, const Sound&) {}
+
 Opening openSpeakers() {
     return {alcOpenDevice(nullptr), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE}};
 }

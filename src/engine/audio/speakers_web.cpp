@@ -15,6 +15,9 @@ namespace {
 
 /// Of each tick's 16.7 ms. Nearly all sounds take less than this each to make.
 constexpr auto preparingTime = std::chrono::milliseconds{2};
+/// Music takes a few hundred milliseconds to make: a tick of the running game must not, so it is made when a scene
+/// that plays it begins.
+constexpr float longestPrepared = 10;
 constexpr ALCint hrtf = 0x1992; // ALC_SOFT_HRTF's attribute
 
 // A browser starts sound only within a gesture of the player's, and not every kind of event counts as one: a touch
@@ -42,7 +45,9 @@ struct Preparer::State {
 
 Preparer::Preparer() = default;
 
-Preparer::Preparer(Work work) : _state(new State{std::move(work)}) {}
+Preparer::Preparer(Work work) : _state(new State{std::move(work)}) {
+    std::erase_if(_state->work, [](const auto& item) { return item.first->seconds() > longestPrepared; });
+}
 
 Preparer::~Preparer() = default;
 Preparer::Preparer(Preparer&&) noexcept = default;
@@ -61,6 +66,11 @@ void Preparer::goOn() {
         ++_state->done;
     }
     _state.reset();
+}
+
+void Preparer::hurry(Buffer& buffer, const Sound& sound) {
+    if (!buffer.filled)
+        buffer.fill(sound);
 }
 
 Opening openSpeakers() {
