@@ -7,11 +7,11 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
-#include <limits>
 #include <ranges>
 #include <string>
 #include <type_traits>
@@ -21,28 +21,41 @@ namespace dustmark::compat {
 
 namespace ranges = std::ranges;
 
-// Like the standard's: no leading blanks, no plus sign and no hexadecimal prefix. The web's C library always reads
-// numbers in the "C" locale.
+// The standard's form: an optional minus sign, then what strtod reads, without the blanks and the plus sign that
+// strtod would take and without its hexadecimal form, so that "0x1" reads as 0 and stops at the x. The web's C library
+// always reads numbers in the "C" locale.
 template <class Floating>
 requires std::is_floating_point_v<Floating> std::from_chars_result from_chars(const char* first, const char* last,
                                                                               Floating& value) {
-    const std::string text(first, last);
-    const bool unsigned_hex = text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-    const bool signed_hex = text.size() > 2 && text[0] == '-' && text[1] == '0' && (text[2] == 'x' || text[2] == 'X');
-    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])) || text[0] == '+' || unsigned_hex ||
-        signed_hex)
+    const bool negative = first != last && *first == '-';
+    const char* const number = first + (negative ? 1 : 0);
+    if (number == last || std::isspace(static_cast<unsigned char>(*number)) || *number == '+' || *number == '-')
         return {first, std::errc::invalid_argument};
-    char* end = nullptr;
+    const bool hexadecimal = last - number > 1 && number[0] == '0' && (number[1] == 'x' || number[1] == 'X');
+    const std::string text(number, hexadecimal ? number + 1 : last);
+
+    // Reading the type itself rounds once, where reading a wider one and narrowing it can round twice. The caller's
+    // errno is kept, as the standard's function reports only through its result.
+    const int callersErrno = errno;
     errno = 0;
-    const long double read = std::strtold(text.c_str(), &end);
+    char* end = nullptr;
+    Floating read;
+    if constexpr (std::is_same_v<Floating, float>)
+        read = std::strtof(text.c_str(), &end);
+    else if constexpr (std::is_same_v<Floating, double>)
+        read = std::strtod(text.c_str(), &end);
+    else
+        read = std::strtold(text.c_str(), &end);
+    const bool rangeError = errno == ERANGE;
+    errno = callersErrno;
+
     if (end == text.c_str())
         return {first, std::errc::invalid_argument};
-    const char* const stop = first + (end - text.c_str());
-    const bool finite = read - read == 0;
-    if (errno == ERANGE ||
-        (finite && (read > std::numeric_limits<Floating>::max() || read < std::numeric_limits<Floating>::lowest())))
+    const char* const stop = number + (end - text.c_str());
+    // The C library also reports a subnormal result as out of range; the standard only one that becomes 0 or infinite.
+    if (rangeError && (read == 0 || std::isinf(read)))
         return {stop, std::errc::result_out_of_range};
-    value = static_cast<Floating>(read);
+    value = negative ? -read : read;
     return {stop, std::errc{}};
 }
 
@@ -179,6 +192,7 @@ struct equal_fn {
     }
 };
 
+// Of equal values, both find the first.
 struct min_element_fn {
     template <ranges::forward_range Range, class Compare = ranges::less, class Projection = std::identity>
     constexpr ranges::borrowed_iterator_t<Range> operator()(Range&& range, Compare compare = {},
@@ -201,12 +215,13 @@ struct max_element_fn {
         if (best == ranges::end(range))
             return best;
         for (auto next = ranges::next(best); next != ranges::end(range); ++next)
-            if (!std::invoke(compare, std::invoke(projection, *next), std::invoke(projection, *best)))
+            if (std::invoke(compare, std::invoke(projection, *best), std::invoke(projection, *next)))
                 best = next;
         return best;
     }
 };
 
+// Of two equal values, both give the first; of a list or a range, the first of the smallest or of the largest.
 struct min_fn {
     template <class T, class Compare = ranges::less, class Projection = std::identity>
     requires std::predicate<Compare&, std::invoke_result_t<Projection&, const T&>,
@@ -372,17 +387,18 @@ struct copy_if_fn {
     }
 };
 
+// A call with two ranges has the second where a call with one has its output: only an output can be incremented.
 struct transform_fn {
-    template <ranges::input_range Range, class Out, class Function, class Projection = std::identity>
+    template <ranges::input_range Range, std::weakly_incrementable Out, class Function,
+              class Projection = std::identity>
     constexpr in_out_result<ranges::borrowed_iterator_t<Range>, Out>
     operator()(Range&& range, Out out, Function function, Projection projection = {}) const {
         for (auto&& item : range)
             *out++ = std::invoke(function, std::invoke(projection, item));
         return {ranges::end(range), std::move(out)};
     }
-    template <ranges::input_range Range1, ranges::input_range Range2, class Out, class Function>
-    requires(!std::is_invocable_v<Function&, ranges::range_reference_t<Range1>>) constexpr in_in_out_result<
-        ranges::borrowed_iterator_t<Range1>, ranges::borrowed_iterator_t<Range2>, Out>
+    template <ranges::input_range Range1, ranges::input_range Range2, std::weakly_incrementable Out, class Function>
+    constexpr in_in_out_result<ranges::borrowed_iterator_t<Range1>, ranges::borrowed_iterator_t<Range2>, Out>
     operator()(Range1&& range1, Range2&& range2, Out out, Function function) const {
         auto first1 = ranges::begin(range1);
         auto first2 = ranges::begin(range2);
