@@ -37,3 +37,24 @@ foreach(size 180 192 512)
 endforeach()
 add_custom_target(site ALL DEPENDS ${site_files})
 add_dependencies(dustmark site)
+
+# The test-only page, build-web/playtest/, which is never part of the site: the same game, linked with the same options,
+# and a read-only window into it for the browser tests (tools/playtest/web).
+set(PLAYTEST_PAGE ${CMAKE_BINARY_DIR}/playtest)
+add_executable(playtest_page tools/playtest/web/main.cpp)
+target_link_libraries(playtest_page PRIVATE driver)
+set_target_properties(playtest_page PROPERTIES OUTPUT_NAME playtest RUNTIME_OUTPUT_DIRECTORY ${PLAYTEST_PAGE} SUFFIX .js)
+get_target_property(game_link_options dustmark LINK_OPTIONS)
+get_target_property(game_link_depends dustmark LINK_DEPENDS)
+target_link_options(playtest_page PRIVATE ${game_link_options} -sEXPORTED_RUNTIME_METHODS=ccall)
+set_property(TARGET playtest_page APPEND PROPERTY LINK_DEPENDS ${game_link_depends})
+set(playtest_page_files)
+foreach(source ${PAGE}/page.js ${PAGE}/page.css ${CMAKE_SOURCE_DIR}/assets/pictures/startup/sunset.svg
+        ${CMAKE_SOURCE_DIR}/tools/playtest/web/playtest.html)
+    cmake_path(GET source FILENAME file)
+    add_custom_command(OUTPUT ${PLAYTEST_PAGE}/${file} COMMAND ${CMAKE_COMMAND} -E copy ${source} ${PLAYTEST_PAGE}/${file}
+        DEPENDS ${source})
+    list(APPEND playtest_page_files ${PLAYTEST_PAGE}/${file})
+endforeach()
+add_custom_target(playtest_page_files ALL DEPENDS ${playtest_page_files})
+add_dependencies(playtest_page playtest_page_files)

@@ -1,69 +1,19 @@
-#include "engine/base/type_name.h"
-#include "engine/input/input.h"
-#include "engine/render/camera.h"
-#include "engine/ui/rect.h"
 #include "playtest/commands.h"
+#include "playtest/watching.h"
 
 namespace dustmark {
 namespace {
 
-void state(Driver&, Arguments&, Json& answer) {
-    answer["scene"] = activeScene().name;
-    answer["index"] = activeScene().index;
-    answer["time"] = time().now;
-    answer["timeScale"] = time().scale;
-}
-
-void listWidgets(Driver&, Arguments&, Json& answer) {
-    Json& items = answer["items"] = Json::array();
-    for (const auto& [path, text, point, pressable] : visibleWidgets())
-        items.push_back({{"path", path}, {"text", text}, {"x", point.x}, {"y", point.y}, {"pressable", pressable}});
-}
-
-/// In viewport coordinates; null behind the main camera, or without one.
-Json placeOnScreen(const Object& object) {
-    if (const auto* rect = object.find<ui::Rect>(); rect && object.activeInHierarchy()) {
-        const Vec2 point = rect->localToScreen({}) / screenSize();
-        return {point.x, point.y};
-    }
-    const Vec3 point = Camera::main() ? Camera::main()->worldToViewport(object.position()) : Vec3{};
-    return point.z > 0 ? Json{point.x, point.y} : Json{};
-}
-
-void describeTree(const Object& object, Json& items) {
-    Json components = Json::array();
-    for (const Component* component : object.components())
-        components.push_back(typeName(typeid(*component)));
-    const Vec3 position = object.position();
-    items.push_back({{"path", object.path()},
-                     {"active", object.activeInHierarchy()},
-                     {"position", {position.x, position.y, position.z}},
-                     {"screen", placeOnScreen(object)},
-                     {"components", components}});
-    for (const Object* child : object.childrenView())
-        describeTree(*child, items);
-}
-
 void listObjects(Driver&, Arguments& arguments, Json& answer) {
-    std::vector<Object*> roots = rootObjects();
-    if (!arguments.empty()) {
-        const std::string name = arguments.rest();
-        Object* active = findObject(name);
-        roots = {active ? active : findObject(name, Inactive::Include)};
-        if (!roots.front())
-            throw Refusal{"there is no object \"{}\"", name};
-    }
-    Json& items = answer["items"] = Json::array();
-    for (const Object* root : roots)
-        describeTree(*root, items);
+    answer["items"] = describeObjects(arguments.empty() ? "" : arguments.rest());
 }
 
 } // namespace
 
 Commands watchingCommands() {
     return {
-        {"state", state},
-        {"ui", listWidgets},
+        {"state", [](Driver&, Arguments&, Json& answer) { answer.update(describeState()); }},
+        {"ui", [](Driver&, Arguments&, Json& answer) { answer["items"] = describeWidgets(); }},
         {"objects", listObjects},
         {"log", [](Driver& driver, Arguments&, Json& answer) { answer["lines"] = driver.takeLog(); }},
         {"sounds", [](Driver& driver, Arguments&, Json& answer) { answer["played"] = driver.takeSounds(); }},

@@ -7,8 +7,10 @@ const bar = document.getElementById('bar');
 const status = document.getElementById('status');
 const canvas = document.getElementById('canvas');
 
+/// The base name of the game's files, which a page may change in the data-game of this script's tag.
+const gameName = document.currentScript.dataset.game || 'dustmark';
 /// The game's own files besides its script, which the page fetches itself so that it can show their progress.
-const files = ['dustmark.wasm', 'dustmark.data'];
+const files = [`${gameName}.wasm`, `${gameName}.data`];
 
 function say(text) {
   status.textContent = text;
@@ -96,7 +98,7 @@ async function start() {
     onAbort: (what) => fail(`The game stopped (${what}). Reload the page to play on.`),
   };
   const script = document.createElement('script');
-  script.src = 'dustmark.js';
+  script.src = `${gameName}.js`;
   script.onerror = () => fail('The game could not be loaded. Reload the page to try again.');
   document.body.appendChild(script);
 }

@@ -1,0 +1,71 @@
+// The test-only page, build-web/playtest/: the same game as the site's, and a read-only window into it. The tests act
+// on the game only by real touches and keys; these only look.
+import { join } from 'node:path';
+import { root, sleep } from './browser.mjs';
+
+export const playtestPage = join(root, 'build-web/playtest');
+
+/// The site and the test-only page beside it, as serve() mounts them.
+export const mounts = (site) => ({ '/': site, '/playtest/': playtestPage });
+
+/// The game's answer to one line: "state", "ui", "objects [NAME]" or "where PATH". Throws on a refusal.
+export async function ask(page, line) {
+  const answer = await page.evaluate((text) => JSON.parse(Module.ccall('inspect', 'string', ['string'], [text])), line);
+  if (!answer.ok) throw new Error(`"${line}": ${answer.why}`);
+  return answer;
+}
+
+/// Polls `check` until it gives something other than a falsy value, which it returns; throws after `timeout`.
+export async function waitUntil(what, check, { timeout = 60000, every = 100 } = {}) {
+  const start = Date.now();
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() - start > timeout) throw new Error(`Waited ${timeout} ms in vain for ${what}`);
+    await sleep(every);
+  }
+}
+
+/// The visible widgets whose path ends in `path`.
+export async function widgets(page, path) {
+  const { items } = await ask(page, 'ui');
+  return items.filter((item) => `/${item.path}`.endsWith(`/${path}`));
+}
+
+/// The first visible text of a widget whose path ends in `path`, or undefined.
+export async function textOf(page, path) {
+  return (await widgets(page, path)).find((item) => item.text)?.text;
+}
+
+/// Whether any visible text is `text`.
+export async function shows(page, text) {
+  const { items } = await ask(page, 'ui');
+  return items.some((item) => item.text === text);
+}
+
+/// Where a touch presses the widget whose path ends in `path`, once it can be pressed: {x, y} in viewport coordinates.
+export async function whenPressable(page, path, timeout) {
+  let obstacle;
+  try {
+    return await waitUntil(`${path} to take a touch`, async () => {
+      const where = await ask(page, `where ${path}`);
+      obstacle = where.obstacle;
+      return where.obstacle ? null : where;
+    }, { timeout });
+  } catch (error) {
+    throw new Error(`${error.message} (${obstacle})`);
+  }
+}
+
+/// The screen position, in viewport coordinates, of the object at that path; null when it is behind the camera.
+export async function screenOf(page, path) {
+  const { items } = await ask(page, `objects ${path}`);
+  return items[0].screen;
+}
+
+/// Waits until the game's data folder has stored every change in the browser's storage.
+export async function waitForStoredSaves(page) {
+  await waitUntil('the saves to be stored', () =>
+    page.evaluate(() => !Module.dataFolder.timer && !Module.dataFolder.storing),
+  );
+}
