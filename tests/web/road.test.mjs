@@ -119,23 +119,34 @@ test('the fire button held opens the scope, a drag aims at the target, and the r
   assert.deepEqual(await widgets(page, 'HELPER/button'), [], 'the fire button gives way to the scope');
 
   // The target stands still in the saloon's door. The finger moves a share of the way that its chest is from the
-  // crosshair at each step: the view turns several times as far as the finger, and follows it with some lag.
+  // crosshair at each step: the view turns several times as far as the finger, and follows it with some lag. A bandit
+  // walks past the door, and a passer-by may too: the finger lets go only while neither is near the line of fire.
+  const target = 'Level_stuff/human/Target/Armature/Hips/Spine';
   const chest = async () => {
-    const spine = await screenOf(page, 'Level_stuff/human/Target/Armature/Hips/Spine');
-    const head = await screenOf(page, 'Level_stuff/human/Target/Armature/Hips/Spine/head');
+    const spine = await screenOf(page, target);
+    const head = await screenOf(page, `${target}/head`);
     return [(spine[0] + head[0]) / 2 - 0.5, (spine[1] + head[1]) / 2 - 0.5];
+  };
+  const inTheWay = async () => {
+    for (const other of ['Bandit', 'Bandit_rifle', 'PasserBy']) {
+      const at = await screenOf(page, `Level_stuff/human/${other}/Armature/Hips`);
+      if (at && Math.abs(at[0] - 0.5) < 0.2) return other;
+    }
+    return null;
   };
   const finger = [button.x, button.y];
   let steady = 0;
-  for (let step = 0; step < 80 && steady < 2; ++step) {
+  for (let step = 0; step < 200; ++step) {
     const [dx, dy] = await chest();
-    steady = Math.abs(dx) < 0.01 && Math.abs(dy) < 0.01 ? steady + 1 : 0;
+    const onTarget = Math.abs(dx) < 0.01 && Math.abs(dy) < 0.01;
+    steady = onTarget && !(await inTheWay()) ? steady + 1 : 0;
+    if (steady === 2) break;
     finger[0] += dx * 0.12;
     finger[1] += dy * 0.25;
     await moveTo(page, finger[0], finger[1]);
     await runFor(page, 0.15);
   }
-  assert.equal(steady, 2, `the crosshair stays on the target's chest (off by ${await chest()})`);
+  assert.equal(steady, 2, `the crosshair stays on the target's chest, off by ${await chest()}, with nobody in the way`);
   await page.screenshot({ path: join(screenshots, 'scope.png') });
 
   await release(page);
