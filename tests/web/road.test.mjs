@@ -78,7 +78,7 @@ async function runFor(page, seconds) {
 
 const number = (text) => Number(text.replace(/[^0-9-]/g, ''));
 
-/// Wins the running level with the developer key 4: level 1's bandits walk about, which makes aiming at them by
+/// Wins the running level with the developer key 4: a bandit of level 1 walks about, which makes aiming at him by
 /// touches impractical in a browser that draws a frame in 50 to 100 ms. Claims the plain reward by touch, and
 /// resolves with the money that the next lobby shows, once it is all the victory window promised.
 async function winAndClaim(page) {
@@ -99,7 +99,7 @@ async function winAndClaim(page) {
 test('a touch on CONTINUE passes consent, and the lobby offers contract 1', async (t) => {
   const { browser } = await freshBrowser(t);
   const page = await openGame(browser);
-  assert.ok(await shows(page, 'WELCOME, STRANGER'), 'a first start asks for consent');
+  await waitUntil('a first start to ask for consent', () => shows(page, 'WELCOME, STRANGER'));
   await passConsent(page);
   assert.equal((await ask(page, 'state')).scene, 'level_1');
   assert.deepEqual(await widgets(page, 'Consent/Continue'), []);
