@@ -33,7 +33,7 @@ void LeagueController::LoadLeaderboardData() {
         leaderboardData = fromJsonText<LeaderboardData>(Decrypt(readFile(saveFilePath), encryptionKey));
         limitNumbers(LeaderboardData::storedType(), &leaderboardData, limits);
     } catch (const StorageError& error) {
-        log::error("Failed to load players list: {}", error.what());
+        setAside(saveFilePath, error.what());
     }
 }
 

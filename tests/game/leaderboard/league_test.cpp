@@ -234,13 +234,33 @@ TEST_F(LeagueTest, TheFileRoundTripsAndADamagedOneStartsAFirstSeason) {
 
     writeFile(leagueFilePath(), text.substr(0, text.size() - 1));
     enterLevel(7);
-    EXPECT_THAT(game.takeLog(), Contains(HasSubstr("Failed to load players list: ")));
+    EXPECT_THAT(game.takeLog(), Contains(HasSubstr("set aside")));
+    EXPECT_EQ(readFile(leagueFilePath().string() + ".unreadable"), text.substr(0, text.size() - 1));
     EXPECT_THAT(season().playersList, SizeIs(20));
     EXPECT_FALSE(leagues().CheckIfSeasonEnds());
 
     leagues().UpdatePlayersScores(500, -1);
     leagues().ResetAll();
     EXPECT_EQ(playerScore(), 0);
+}
+
+TEST_F(LeagueTest, WhatCannotBeReadIsSetAsideAndANewSeasonBegins) {
+    namespace fs = std::filesystem;
+    enterLevel(7);
+    const fs::path path = leagueFilePath();
+    const std::pair<const char*, std::function<void()>> cases[]{
+        {"a folder", [&] { fs::create_directory(path); }},
+    };
+    for (const auto& [what, make] : cases) {
+        fs::remove(path);
+        make();
+        game.takeLog();
+        leagues().Init();
+        EXPECT_THAT(game.takeLog(), Contains(HasSubstr("set aside")).Times(1)) << what;
+        EXPECT_EQ(season().playersList.size(), 20u) << what;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << what;
+        fs::remove_all(path.string() + ".unreadable");
+    }
 }
 
 TEST_F(LeagueTest, NicknamesLookTyped) {
