@@ -35,7 +35,7 @@ std::error_code writeAndSync(const fs::path& path, std::string_view bytes) {
 
 bool fileExists(const fs::path& path) {
     std::error_code ignored;
-    return fs::exists(path, ignored);
+    return fs::exists(fs::symlink_status(path, ignored));
 }
 
 std::string readFile(const fs::path& path) {

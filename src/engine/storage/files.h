@@ -14,6 +14,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Whether anything has that name, also a link that leads nowhere, which reading then refuses.
 bool fileExists(const std::filesystem::path& path);
 /// The whole file, or a StorageError.
 std::string readFile(const std::filesystem::path& path);

@@ -51,6 +51,23 @@ TEST_F(Files, PreferencesOutliveTheLaunchAndADamagedFileIsSetAside) {
     EXPECT_EQ(readFile(folder.path() / "preferences.json.unreadable"), "[1,");
 }
 
+TEST_F(Files, ALinkThatCannotBeFollowedIsSetAsideLikeADamagedFile) {
+    namespace fs = std::filesystem;
+    const auto path = Preferences::path();
+    for (const fs::path& target : {folder.path() / "nowhere", path}) {
+        fs::create_symlink(target, path);
+        logLines.clear();
+        relaunch();
+        preferences().setInt("count", 1);
+        EXPECT_THAT(logLines, testing::ElementsAre(testing::HasSubstr("set aside"))) << target;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+        fs::remove(path);
+    }
+    // The second is not renamed over the first, which leads nowhere too.
+    EXPECT_EQ(fs::read_symlink(folder.path() / "preferences.json.unreadable"), folder.path() / "nowhere");
+    EXPECT_EQ(fs::read_symlink(folder.path() / "preferences.json.unreadable2"), path);
+}
+
 TEST(Cipher, AgreesWithTheOpensslCommandAndRefusesDamage) {
     const std::string text = "SfMHRb15fn9Vf7sSyvWelA==";
     EXPECT_EQ(encipher(R"({"league":0})", "a_key"), text);

@@ -74,6 +74,21 @@ TEST_F(SaveFile, UnreadableFilesAreSetAsideAndNeverOverwritten) {
     EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("set aside")).Times(2));
 }
 
+TEST_F(SaveFile, LinksThatCannotBeFollowedAreSetAsideBeforeAFreshStart) {
+    namespace fs = std::filesystem;
+    const fs::path town = folder.path() / "arcede_relase";
+    fs::create_symlink(folder.path() / "nowhere", path);
+    fs::create_symlink(town, town);
+    writeSave({.currLevel = readSave().currLevel + 4});
+    writeSaveArcade({.Wood = readSaveArcade().Wood + 3});
+
+    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("set aside")).Times(2));
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "sniper_relase.unreadable"));
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "arcede_relase.unreadable"));
+    EXPECT_EQ(readSave().currLevel, 5);
+    EXPECT_EQ(readSaveArcade().Wood, 3);
+}
+
 TEST_F(SaveFile, RepairMendsEachKindOfDamage) {
     Save sound;
     sound.repair();

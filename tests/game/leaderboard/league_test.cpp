@@ -250,6 +250,8 @@ TEST_F(LeagueTest, WhatCannotBeReadIsSetAsideAndANewSeasonBegins) {
     const fs::path path = leagueFilePath();
     const std::pair<const char*, std::function<void()>> cases[]{
         {"a folder", [&] { fs::create_directory(path); }},
+        {"a link to nowhere", [&] { fs::create_symlink("/nonexistent/x", path); }},
+        {"a link to itself", [&] { fs::create_symlink(path, path); }},
     };
     for (const auto& [what, make] : cases) {
         fs::remove(path);
