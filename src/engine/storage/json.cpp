@@ -93,16 +93,22 @@ FlagTable readFlagTable(const Json& json) {
     return table;
 }
 
-/// What makes the parser slow or deep: the most brackets open at once, and the most members of one object.
+/// What makes the parser slow, deep or large: the most brackets open at once, the most members of one object and the
+/// most items of one list.
 struct Shape {
     int nesting = 0;
     int widestObject = 0;
+    int longestList = 0;
 };
 
 /// Only for a text that is JSON; the parser judges the rest.
 Shape shapeOf(std::string_view text) {
+    struct Bracket {
+        bool isList;
+        int separators; // the colons of an object, the commas of a list
+    };
     Shape shape;
-    std::vector<int> members; // of each open bracket, counted by their colons; -1 for a list
+    std::vector<Bracket> open;
     bool inText = false;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const char next = text[at];
@@ -114,12 +120,14 @@ Shape shapeOf(std::string_view text) {
         } else if (next == '"') {
             inText = true;
         } else if (next == '[' || next == '{') {
-            members.push_back(next == '{' ? 0 : -1);
-            shape.nesting = std::max(shape.nesting, static_cast<int>(members.size()));
-        } else if ((next == ']' || next == '}') && !members.empty()) {
-            members.pop_back();
-        } else if (next == ':' && !members.empty() && members.back() >= 0) {
-            shape.widestObject = std::max(shape.widestObject, ++members.back());
+            open.push_back({next == '[', 0});
+            shape.nesting = std::max(shape.nesting, static_cast<int>(open.size()));
+        } else if ((next == ']' || next == '}') && !open.empty()) {
+            open.pop_back();
+        } else if (next == ':' && !open.empty() && !open.back().isList) {
+            shape.widestObject = std::max(shape.widestObject, ++open.back().separators);
+        } else if (next == ',' && !open.empty() && open.back().isList) {
+            shape.longestList = std::max(shape.longestList, ++open.back().separators + 1);
         }
     }
     return shape;
@@ -130,10 +138,12 @@ Shape shapeOf(std::string_view text) {
 Json parseJson(std::string_view text) {
     // Copying and writing JSON recurse, so the depth is bounded where it comes in. The parser's own hook for this
     // takes time that grows with the square of a list's length, and it looks a key up among all those of its object
-    // before, so both are measured beforehand.
+    // before, so both are measured beforehand. A long list is refused before it is built, as the records' readers
+    // would refuse it.
     const Shape shape = shapeOf(text);
     expect(shape.nesting <= deepestNesting, "less nesting");
     expect(shape.widestObject <= widestObject, "fewer members in an object");
+    expect(shape.longestList <= longestList, "fewer items in a list");
     try {
         return Json::parse(text);
     } catch (const Json::exception& error) {

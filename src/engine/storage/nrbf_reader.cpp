@@ -141,9 +141,16 @@ private:
         return slots.first(size);
     }
 
+    static void expectShortList(std::span<const Value> items) {
+        if (std::ssize(items) > longestList)
+            throw StorageError("a list is too long");
+    }
+
     FlagTable flagTable(const Node& dictionary) {
         FlagTable table;
-        for (const Value& pair : arrayItems(member(dictionary, "KeyValuePairs")))
+        const auto pairs = arrayItems(member(dictionary, "KeyValuePairs"));
+        expectShortList(pairs);
+        for (const Value& pair : pairs)
             table.entries.emplace_back(asInt(member(node(pair), "key")), as<bool>(member(node(pair), "value")));
         return table;
     }
@@ -171,6 +178,7 @@ private:
     }
 
     void bindItems(std::span<const Value> items, const StoredType& type, void* container) {
+        expectShortList(items);
         type.clear(container);
         for (const Value& item : items) {
             if (!isNull(item))

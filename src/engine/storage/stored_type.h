@@ -7,6 +7,10 @@
 
 namespace dustmark {
 
+/// Far longer than any list that the game writes (the league has twenty players) or that an asset holds. A reader
+/// refuses a longer one, so that a small file cannot make a huge record.
+inline constexpr int longestList = 1000;
+
 struct StoredField {
     std::string name;
     const StoredType* type;

@@ -160,6 +160,19 @@ TEST(Nrbf, SurvivesEveryTruncationAndFlippedBit) {
     }
 }
 
+TEST(Nrbf, NeitherFormatReadsAListLongerThanAnyThatTheGameWrites) {
+    Purse purse{.pockets = std::vector<bool>(longestList), .coins = std::vector<Coin>(longestList)};
+    EXPECT_EQ(toJsonText(fromNrbf<Purse>(toNrbf(Purse::storedType(), &purse, "Test"))), toJsonText(purse));
+    EXPECT_EQ(toJsonText(fromJsonText<Purse>(toJsonText(purse))), toJsonText(purse));
+    for (const auto lengthen : {+[](Purse& longer) { longer.pockets.push_back(true); },
+                                +[](Purse& longer) { longer.coins.emplace_back(); }}) {
+        Purse longer = purse;
+        lengthen(longer);
+        EXPECT_THROW(fromNrbf<Purse>(toNrbf(Purse::storedType(), &longer, "Test")), StorageError);
+        EXPECT_THROW(fromJsonText<Purse>(toJsonText(longer)), StorageError);
+    }
+}
+
 TEST(JsonMapping, MatchesKeysByNameAndTellsWhereAMistakeIs) {
     EXPECT_EQ(toJsonText(fromJsonText<Coin>(R"({"new": 1, "metal": "gold"})")), R"({"worth":0,"metal":1,"motto":""})");
     EXPECT_TRUE(toJsonText(Purse{0.1f}).starts_with(R"({"weight":0.1,)"));
@@ -185,7 +198,7 @@ TEST(JsonMapping, NoShapeOfTextTakesLongerThanItsLength) {
     list.back() = ']';
     wide.back() = '}';
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(parseJson(list).size(), 300'000u);
+    EXPECT_THROW(parseJson(list), StorageError);
     EXPECT_THROW(parseJson(wide), StorageError);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     EXPECT_EQ(parseJson(R"({"a": "[[[{{{\":::", "b": [[1]]})")["b"][0][0], 1);

@@ -1,5 +1,6 @@
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
+#include "engine/storage/stored_type.h"
 #include "engine/ui/controls.h"
 #include "game/core/entities_locator.h"
 #include "game/leaderboard/leader_board.h"
@@ -248,10 +249,13 @@ TEST_F(LeagueTest, WhatCannotBeReadIsSetAsideAndANewSeasonBegins) {
     namespace fs = std::filesystem;
     enterLevel(7);
     const fs::path path = leagueFilePath();
+    LeaderboardData crowd = season();
+    crowd.playersList.resize(longestList + 1, crowd.playersList.back());
     const std::pair<const char*, std::function<void()>> cases[]{
         {"a folder", [&] { fs::create_directory(path); }},
         {"a link to nowhere", [&] { fs::create_symlink("/nonexistent/x", path); }},
         {"a link to itself", [&] { fs::create_symlink(path, path); }},
+        {"a crowd", [&] { writeFile(path, LeagueController::Encrypt(toJsonText(crowd), "dustmark_league_season")); }},
     };
     for (const auto& [what, make] : cases) {
         fs::remove(path);
