@@ -4,6 +4,7 @@
 #include "engine/base/assets.h"
 #include "engine/base/text.h"
 #include "engine/input/input.h"
+#include "engine/storage/files.h"
 #include "game/core/static_setting.h"
 
 #include <fstream>
@@ -50,6 +51,7 @@ glm::ivec2 parseScreenSize(std::string_view text) {
 Application::Application(const LaunchOptions& options) : _world(writable(options.dataFolder), options.seed) {
     if (!std::filesystem::is_directory(assetPath()))
         fail("the asset folder {} is missing", assetPath().string());
+    removeUnfinishedWrites(options.dataFolder);
     keepFreedMemory();
     setScreenSize(options.screenSize);
     if (options.now)

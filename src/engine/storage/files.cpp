@@ -18,6 +18,8 @@ namespace fs = std::filesystem;
 /// Hundreds of times the largest file that the game writes.
 constexpr std::uintmax_t largestFile = 16 << 20;
 
+constexpr const char* temporaryEnding = ".tmp";
+
 std::function<void()>& filesChanged() {
     static std::function<void()> handler = [] {};
     return handler;
@@ -52,7 +54,7 @@ std::string readFile(const fs::path& path) {
 }
 
 bool writeFile(const fs::path& path, std::string_view bytes) {
-    const fs::path temporary = path.string() + ".tmp";
+    const fs::path temporary = path.string() + temporaryEnding;
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
     std::error_code error = writeAndSync(temporary, bytes);
@@ -64,6 +66,16 @@ bool writeFile(const fs::path& path, std::string_view bytes) {
     }
     filesChanged()();
     return !error;
+}
+
+void removeUnfinishedWrites(const fs::path& folder) {
+    std::error_code error, ignored;
+    for (fs::directory_iterator entry{folder, error}; !error && entry != fs::directory_iterator{};
+         entry.increment(error)) {
+        if (entry->path().filename().string().ends_with(temporaryEnding) &&
+            entry->symlink_status(ignored).type() == fs::file_type::regular)
+            deleteFile(entry->path());
+    }
 }
 
 void deleteFile(const fs::path& path) {

@@ -20,6 +20,8 @@ bool fileExists(const std::filesystem::path& path);
 std::string readFile(const std::filesystem::path& path);
 /// Writes under a temporary name, syncs and renames. A failure is logged, keeps the old file and gives false.
 bool writeFile(const std::filesystem::path& path, std::string_view bytes);
+/// Removes the temporary files of writes that never finished; the files that they were to replace are still whole.
+void removeUnfinishedWrites(const std::filesystem::path& folder);
 /// A missing file is no failure; any other is logged.
 void deleteFile(const std::filesystem::path& path);
 /// Renames a file that cannot be read to a name that is still free, so that it is never overwritten, and logs why.
