@@ -19,7 +19,7 @@ inline constexpr FieldLimit usualLimit{"", 0, 100'000};
 inline constexpr int largestAmount = 1'000'000'000;
 
 /// For a record from a file, which may be well-formed and yet absurd: clamps every number in it, at any depth.
-/// A float that is no number becomes 0, and an unknown value of an enumeration its first.
+/// A float that is no number becomes 0, and an unknown value of an enumeration its first. Each change is logged.
 void limitNumbers(const StoredType& type, void* value, std::span<const FieldLimit> limits);
 
 } // namespace dustmark

@@ -1,10 +1,26 @@
 #include "game/core/save.h"
 
 #include "engine/base/log.h"
+#include "engine/storage/stored_type.h"
 #include "game/core/static_setting.h"
 
 namespace dustmark {
 namespace {
+
+/// The name under which the file keeps that member.
+std::string_view storedName(Save& save, const void* member) {
+    const auto& fields = Save::storedType().fields;
+    const auto found = std::ranges::find(fields, member, [&save](const StoredField& field) { return field.in(&save); });
+    return found != fields.end() ? std::string_view{found->name} : "an unstored field";
+}
+
+template <class T>
+void mend(Save& save, T Save::*member, const T& value) {
+    T& stored = save.*member;
+    if (stored != value)
+        log::warning("Mended Save.{} from {} to {}", storedName(save, &stored), stored, value);
+    stored = value;
+}
 
 /// Each of these functions mends one thing and tells whether it had to.
 bool lengthen(std::vector<bool>& flags, std::size_t size) {
@@ -16,7 +32,7 @@ bool lengthen(std::vector<bool>& flags, std::size_t size) {
 
 bool repairOwnership(Save& save) {
     if (save.openSkinFace.empty())
-        save.currFace = -1;
+        mend(save, &Save::currFace, -1);
     bool mended = lengthen(save.openSkinPers, Save::skinCount);
     mended |= lengthen(save.openSkinRiffle, Save::rifleCount);
     mended |= lengthen(save.openSkinPersThreeSlot, Save::slotCount);
@@ -32,7 +48,7 @@ template <class... Fields>
 bool resetIf(bool invalid, Save& save, Fields... fields) {
     if (invalid) {
         const Save fresh;
-        ((save.*fields = fresh.*fields), ...);
+        (mend(save, fields, fresh.*fields), ...);
     }
     return invalid;
 }

@@ -89,6 +89,22 @@ TEST_F(SaveFile, LinksThatCannotBeFollowedAreSetAsideBeforeAFreshStart) {
     EXPECT_EQ(readSaveArcade().Wood, 3);
 }
 
+TEST_F(SaveFile, EachMendOfAnAbsurdValueIsLoggedWithBothValues) {
+    writeSave({.money = 2'147'483'647, .currLevel = 2'147'483'647, .currSkinPers = 99, .multiMoney = 1e38f});
+    Save save = readSave();
+    save.repair();
+    EXPECT_THAT(logLines, testing::IsSupersetOf({
+                              testing::HasSubstr("Save.money from 2147483647 to 1000000000"),
+                              testing::HasSubstr("Save.currLevel from 2147483647 to 100000"),
+                              testing::HasSubstr("Save.currSkinPers from 99 to 1"),
+                              testing::HasSubstr("Save.multiMoney from 1e+38 to 10000"),
+                          }));
+    logLines.clear();
+    writeSave(save);
+    readSave().repair();
+    EXPECT_THAT(logLines, testing::IsEmpty());
+}
+
 TEST_F(SaveFile, RepairMendsEachKindOfDamage) {
     Save sound;
     sound.repair();
