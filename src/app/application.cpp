@@ -18,6 +18,8 @@ constexpr int startupScene = 0;
 constexpr int shortestScreenSide = 16, longestScreenSide = 8192;
 
 const std::filesystem::path& writable(const std::filesystem::path& folder) {
+    if (folder.empty())
+        fail("the data folder needs a name");
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     const std::filesystem::path probe = folder / ".writable";

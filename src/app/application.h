@@ -22,7 +22,8 @@ glm::ivec2 parseScreenSize(std::string_view text);
 /// One launch of the game: the world with all content registered. Whoever owns it supplies the ticks.
 class Application {
 public:
-    /// Throws an EngineError, fit to be shown as it is, when the assets are missing or the data folder is unwritable.
+    /// Throws an EngineError, fit to be shown as it is, when the assets are missing or the data folder is unnamed or
+    /// unwritable.
     explicit Application(const LaunchOptions& options);
 
     /// Asks for the start-up scene. No game code runs before this.

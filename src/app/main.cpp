@@ -48,7 +48,7 @@ int main(int argumentCount, char** arguments) try {
     try {
         commandLine.parse(argumentCount, arguments);
         options.screenSize = parseScreenSize(size);
-        if (options.dataFolder.empty())
+        if (commandLine.count("--data") == 0)
             options.dataFolder = userDataFolder("dustmark");
         play(options);
         return 0;

@@ -19,5 +19,9 @@ TEST_F(ApplicationTest, StartingUpRemovesWhatAnUnfinishedWriteLeft) {
     EXPECT_FALSE(fileExists(folder.path() / "leaderboard.tmp"));
 }
 
+TEST(Application, RefusesADataFolderWithoutAName) {
+    EXPECT_THROW(Application{{.dataFolder = ""}}, EngineError);
+}
+
 } // namespace
 } // namespace dustmark
