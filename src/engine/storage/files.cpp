@@ -25,11 +25,14 @@ std::function<void()>& filesChanged() {
     return handler;
 }
 
-std::error_code writeAndSync(const fs::path& path, std::string_view bytes) {
+enum class Mode { Replace, Append };
+
+std::error_code put(const fs::path& path, std::string_view bytes, Mode mode) {
     const auto close = [](std::FILE* file) { std::fclose(file); };
-    const std::unique_ptr<std::FILE, decltype(close)> file{std::fopen(path.c_str(), "wb")};
+    const std::unique_ptr<std::FILE, decltype(close)> file{
+        std::fopen(path.c_str(), mode == Mode::Append ? "ab" : "wb")};
     const bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
-                         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+                         std::fflush(file.get()) == 0 && (mode == Mode::Append || fsync(fileno(file.get())) == 0);
     return written ? std::error_code{} : std::error_code{errno, std::generic_category()};
 }
 
@@ -57,13 +60,21 @@ bool writeFile(const fs::path& path, std::string_view bytes) {
     const fs::path temporary = path.string() + temporaryEnding;
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
-    std::error_code error = writeAndSync(temporary, bytes);
+    std::error_code error = put(temporary, bytes, Mode::Replace);
     if (!error)
         fs::rename(temporary, path, error);
     if (error) {
         log::error("Cannot write {}: {}", path.string(), error.message());
         unlink(temporary.c_str());
     }
+    filesChanged()();
+    return !error;
+}
+
+bool appendToFile(const fs::path& path, std::string_view bytes) {
+    const std::error_code error = put(path, bytes, Mode::Append);
+    if (error)
+        log::error("Cannot write {}: {}", path.string(), error.message());
     filesChanged()();
     return !error;
 }

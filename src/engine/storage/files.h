@@ -20,6 +20,9 @@ bool fileExists(const std::filesystem::path& path);
 std::string readFile(const std::filesystem::path& path);
 /// Writes under a temporary name, syncs and renames. A failure is logged, keeps the old file and gives false.
 bool writeFile(const std::filesystem::path& path, std::string_view bytes);
+/// Adds to the end of the file, for a journal that may lose its last line but never what came before.
+/// A failure is logged and gives false.
+bool appendToFile(const std::filesystem::path& path, std::string_view bytes);
 /// Removes the temporary files of writes that never finished; the files that they were to replace are still whole.
 void removeUnfinishedWrites(const std::filesystem::path& folder);
 /// A missing file is no failure; any other is logged.

@@ -2,12 +2,11 @@
 
 #include "engine/base/launch.h"
 #include "engine/base/log.h"
+#include "engine/storage/files.h"
 #include "platform/device.h"
 #include "platform/local/replies.h"
 
 #include <nlohmann/json.hpp>
-
-#include <fstream>
 
 namespace dustmark {
 namespace {
@@ -35,8 +34,7 @@ void EventJournal::record(const char* service, const std::string& name, const Ev
     std::error_code error;
     if (std::filesystem::file_size(path(), error) >= fullJournal && !error)
         std::filesystem::rename(path(), dataFolder() / "events.old.jsonl", error);
-    if (!(std::ofstream{path(), std::ios::app} << jsonText(line) << std::endl))
-        log::error("Cannot write {}", path().string());
+    appendToFile(path(), jsonText(line) + '\n');
 }
 
 EventJournal& eventJournal() {
