@@ -7,6 +7,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace dustmark;
 
 namespace {
@@ -16,7 +19,9 @@ struct Trial {
     const char* name;
     /// Whose lobby the game launches into.
     int level;
-    /// Gets from the lobby to where the measuring begins.
+    /// What is entered from the lobby; none for the level itself.
+    const char* scene;
+    /// Gets from the scene's entry to where the measuring begins.
     void (*approach)(Driver&);
     float seconds;
 };
@@ -26,42 +31,48 @@ constexpr int townQuests = 20;
 
 void stay(Driver&) {}
 
-void enterLastContract(Driver& driver) {
-    driver.load("93");
+void playContract(Driver& driver) {
     play(driver, 40);
 }
 
-void enterMatch(Driver& driver) {
-    driver.load("deathmatch");
+void playMatch(Driver& driver) {
     play(driver, 25);
 }
 
 void buildTown(Driver& driver) {
-    driver.load(StaticSetting::ArcadeScreenName);
     for (int quest = 0; quest < townQuests; ++quest)
         play(driver);
 }
 
 constexpr std::array trials{
-    Trial{"sniper", 75, stay, 15},
-    Trial{"gatling", 68, stay, 10},
-    Trial{"cannon", 57, stay, 8},
-    Trial{"shooter", 21, enterLastContract, 15},
-    Trial{"deathmatch", 21, enterMatch, 15},
-    Trial{"town", 21, buildTown, 15},
+    Trial{"sniper", 75, nullptr, stay, 15},
+    Trial{"gatling", 68, nullptr, stay, 10},
+    Trial{"cannon", 57, nullptr, stay, 8},
+    Trial{"shooter", 21, "93", playContract, 15},
+    Trial{"deathmatch", 21, "deathmatch", playMatch, 15},
+    Trial{"town", 21, StaticSetting::ArcadeScreenName, buildTown, 15},
 };
 
+/// The load is the scene's first entry in a fresh process, which is what a player waits for.
 Measurement measure(const Trial& trial) {
     const std::filesystem::path folder = programFolder() / "benchmark-data";
     std::filesystem::remove_all(folder);
     Driver driver{{.dataFolder = folder, .now = DateTime::parse("2026-06-01T12:00:00+00:00")}};
     writeSave({.currLevel = trial.level, .currentContract = lastContract});
     pressOnToLobby(driver);
+    if (trial.scene)
+        driver.load(trial.scene);
+    const double firstLoadMs = world().lastLoadMilliseconds();
     trial.approach(driver);
-    const Measurement cost = measurePlay(driver, trial.seconds);
+    Measurement cost = measurePlay(driver, trial.seconds);
     if (!driver.engineErrors().empty())
         fail("{}: {}", trial.name, driver.engineErrors().front());
+    cost.loadMs = firstLoadMs;
     return cost;
+}
+
+std::string decimal(double value) {
+    return fmt::format("{:.2f}", value);
 }
 
 template <class... Cells>
@@ -72,16 +83,34 @@ void printRow(const char* name, const Cells&... cells) {
     std::fflush(stdout);
 }
 
+void printMeasurement(const Trial& trial) {
+    const auto [update, draw, drawn, loadMs, residentMb] = measure(trial);
+    printRow(trial.name, decimal(update.median), decimal(update.p99), decimal(draw.median), decimal(draw.p99),
+             drawn.drawCalls, drawn.triangles, std::lround(loadMs), std::lround(residentMb));
+}
+
+/// Each row in a process of its own, so that no row finds what another has already built and cached.
 void printTable(const std::vector<std::string>& wanted) {
-    const auto decimal = [](double value) { return fmt::format("{:.2f}", value); };
     printRow("", "update ms", "p99", "draw ms", "p99", "draw calls", "triangles", "load ms", "memory MB");
     printRow("limit", decimal(0.5), decimal(2), decimal(33), "", 150, 60'000, 150, 300);
     for (const Trial& trial : trials) {
         if (!wanted.empty() && std::ranges::find(wanted, trial.name) == wanted.end())
             continue;
-        const auto [update, draw, drawn, loadMs, residentMb] = measure(trial);
-        printRow(trial.name, decimal(update.median), decimal(update.p99), decimal(draw.median), decimal(draw.p99),
-                 drawn.drawCalls, drawn.triangles, std::lround(loadMs), std::lround(residentMb));
+        const pid_t child = fork();
+        if (child == 0) {
+            try {
+                printMeasurement(trial);
+                std::_Exit(0);
+            } catch (const std::exception& failure) {
+                std::fprintf(stderr, "benchmark: %s\n", failure.what());
+                std::_Exit(1);
+            }
+        }
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child)
+            fail("cannot start a process for {}", trial.name);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            fail("{} did not finish", trial.name);
     }
 }
 
