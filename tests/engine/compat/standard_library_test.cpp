@@ -260,7 +260,7 @@ TEST(StandardLibraryFillIns, ChangesInPlaceAsTheStandard) {
         EXPECT_AS_STANDARD(changed(items, [](auto& values) { return r::fill(values, Item{8, 'f'}) - values.end(); }));
         EXPECT_AS_STANDARD(changed(keys(items), [](auto& keys) { r::fill(keys, 0); }));
         EXPECT_AS_STANDARD(
-            changed(keys(items), [](auto& keys) { r::generate(keys, [next = 3]() mutable { return next *= 2; }); }));
+            changed(keys(items), [](auto& keys) { r::generate(keys, [next = 3]() mutable { return next += 7; }); }));
         EXPECT_AS_STANDARD(changed(std::vector<int>{}, [&](auto& seen) {
             const auto see = [&seen](int key) { seen.push_back(key); };
             return r::for_each(items, see, negated).in - items.begin();
