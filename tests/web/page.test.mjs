@@ -111,6 +111,22 @@ describe('fit for a phone', () => {
     const page = await openPage(await fresh(), server.url);
     await waitForGame(page);
     const began = await page.evaluate(() => performance.timeOrigin);
+    // At each frame, whether the buffer is as the canvas' size on the page asks; the longest run of frames that it
+    // is not, which a change of that size begins.
+    await page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      let behind = 0;
+      window.framesBehind = 0;
+      const look = () => {
+        const { width, height } = canvas.getBoundingClientRect();
+        const ratio = Math.min(devicePixelRatio, Math.sqrt((1080 * 2340) / (width * height)));
+        const off = Math.max(Math.abs(canvas.width - width * ratio), Math.abs(canvas.height - height * ratio));
+        behind = off > 1 ? behind + 1 : 0;
+        framesBehind = Math.max(framesBehind, behind);
+        requestAnimationFrame(look);
+      };
+      requestAnimationFrame(look);
+    });
     for (const screen of screens) {
       await page.setViewport(screen);
       await canvasFits(page, screen);
@@ -121,6 +137,8 @@ describe('fit for a phone', () => {
       assert.deepEqual(scrolls, [0, 0], `nothing sticks out of ${screen.width}x${screen.height}`);
     }
     assert.equal(await page.evaluate(() => performance.timeOrigin), began, 'the page was not loaded again');
+    const behind = await page.evaluate(() => framesBehind);
+    assert.ok(behind <= 2, `the buffer followed the canvas in ${behind} frames, not one or two`);
     // The game began on a phone's screen, and takes the mouse where the window now shows it.
     await passConsent(page, { mouse: true });
     assert.deepEqual(complaints(page), []);

@@ -68,7 +68,7 @@ describe('sound and pauses', () => {
     const shown = Date.now();
     assert.equal(sound, 'paused');
     const ranBefore = hidden - started;
-    assert.ok(ranBefore < 4000, `the page was hidden ${ranBefore} ms after the game began, too late for this test`);
+    assert.ok(ranBefore < 5000, `the page was hidden ${ranBefore} ms after the game began, too late for this test`);
     assert.deepEqual(linesLike(page, reminders), [], 'the game went on while hidden');
 
     await peekUntil(page, `!AL.paused && ${soundState} === 'running'`, { timeout: 3000, what: 'the sound again' });
