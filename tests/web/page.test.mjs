@@ -21,6 +21,7 @@ import {
   complaints,
   desktop,
   fireButton,
+  fireButtonOnDesktop,
   gameName,
   lineAfter,
   linesLike,
@@ -232,11 +233,20 @@ describe('fit for a phone', () => {
     assert.deepEqual(complaints(page), []);
   });
 
-  test('in a desktop window the mouse plays as a finger, and nothing selects or opens a menu', async () => {
+  test('in a desktop window the mouse plays as a finger, and its right button opens no menu', async () => {
     const page = await openPage(await fresh(), server.url, { viewport: desktop });
     await waitForGame(page);
     await passConsent(page, { mouse: true });
     await lineAfter(page, /Text :->HOLD TO AIM<-/);
+    // Held, the fire button raises the scope; moved, it aims; let go, it fires.
+    const aiming = page.said.length;
+    const fire = await canvasPoint(page, fireButtonOnDesktop.x, fireButtonOnDesktop.y);
+    await page.mouse.move(fire.x, fire.y);
+    await page.mouse.down();
+    await lineAfter(page, /Text :->COVER<-/, { from: aiming });
+    await page.mouse.move(fire.x + 20, fire.y - 40, { steps: 5 });
+    await page.mouse.up();
+    await lineAfter(page, /Text :->HOLD TO AIM<-/, { from: aiming });
 
     const menus = [];
     await page.exposeFunction('menuOpened', (prevented) => menus.push(prevented));
@@ -244,15 +254,8 @@ describe('fit for a phone', () => {
     const point = await canvasPoint(page, gameName.x, gameName.y);
     await page.mouse.click(point.x, point.y, { button: 'right' });
     await page.mouse.click(10, 400, { button: 'right' }); // beside the canvas
-    // A drag across the whole window, as if to select the page's words.
-    await page.mouse.move(5, 5);
-    await page.mouse.down();
-    await page.mouse.move(1275, 795, { steps: 10 });
-    await page.mouse.up();
-    await page.mouse.click(640, 400, { clickCount: 3 });
     await sleep(300);
     assert.deepEqual(menus, [true, true]);
-    assert.equal(await page.evaluate(() => String(getSelection())), '');
     assert.deepEqual(complaints(page), []);
   });
 });

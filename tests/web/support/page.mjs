@@ -6,8 +6,9 @@ import { canvasPoint, openPhone, phone, sleep, tap } from './browser.mjs';
 /// 600 x 800 canvas (from playtest's `ui` at the same sizes).
 export const continueOnPhone = { x: 0.5, y: 0.322 };
 export const continueOnDesktop = { x: 0.5, y: 0.284 };
-/// The fire button of the first level's lobby, and a place on the consent screen where a touch does nothing.
+/// The fire button of the first level's lobby on each, and a place on the consent screen where a touch does nothing.
 export const fireButton = { x: 0.5, y: 0.19 };
+export const fireButtonOnDesktop = { x: 0.5, y: 0.234 };
 export const gameName = { x: 0.5, y: 0.85 };
 
 export const desktop = { width: 1280, height: 800, deviceScaleFactor: 1, isMobile: false, hasTouch: false };
