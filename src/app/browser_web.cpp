@@ -24,6 +24,7 @@ EM_JS(void, fixCanvasSize, (int width, int height), { Module.page.fixCanvasSize(
 EM_JS(void, showGame, (), { Module.page.showGame(); });
 EM_JS(void, showFailure, (const char* text), { Module.page.showFailure(UTF8ToString(text)); });
 EM_JS(void, storeDataFolderSoon, (), { Module.dataFolder.changed(); });
+EM_JS(void, storeDataFolderNow, (), { Module.dataFolder.store(); });
 
 glm::ivec2 canvasSize() {
     double width = 0, height = 0;
@@ -48,12 +49,15 @@ public:
             showGame();
     }
 
-    /// A hidden page is paused at once, sound and all, as a window that loses focus is on the desktop.
+    /// A hidden page is paused at once, sound and all, as a window that loses focus is on the desktop. What the game
+    /// saves as it pauses is stored before the handler returns: a phone may freeze or end a hidden page any moment.
     void setHidden(bool hidden) {
         _hidden = hidden;
         world().setPaused(hidden);
         if (_speakers)
             _speakers->setPaused(hidden);
+        if (hidden)
+            storeDataFolderNow();
     }
 
 private:

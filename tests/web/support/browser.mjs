@@ -70,7 +70,7 @@ export async function launchBrowser(profile) {
     '--disable-sync',
     '--no-first-run',
     '--disable-quic',
-    '--autoplay-policy=user-gesture-required',
+    '--autoplay-policy=document-user-activation-required',
     '--disable-renderer-backgrounding',
     '--disable-background-timer-throttling',
   ];
