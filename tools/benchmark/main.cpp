@@ -1,68 +1,10 @@
-#include "engine/base/assets.h"
-#include "game/core/save.h"
-#include "game/core/static_setting.h"
-#include "playtest/bot.h"
-#include "playtest/campaign.h"
-#include "playtest/measurement.h"
+#include "benchmark/trials.h"
 
 #include <CLI/CLI.hpp>
 
 using namespace dustmark;
 
 namespace {
-
-/// The heaviest stretch of one kind of play.
-struct Trial {
-    const char* name;
-    /// Whose lobby the game launches into.
-    int level;
-    /// Gets from the lobby to where the measuring begins.
-    void (*approach)(Driver&);
-    float seconds;
-};
-
-constexpr int lastContract = 2;
-constexpr int townQuests = 20;
-
-void stay(Driver&) {}
-
-void enterLastContract(Driver& driver) {
-    driver.load("93");
-    play(driver, 40);
-}
-
-void enterMatch(Driver& driver) {
-    driver.load("deathmatch");
-    play(driver, 25);
-}
-
-void buildTown(Driver& driver) {
-    driver.load(StaticSetting::ArcadeScreenName);
-    for (int quest = 0; quest < townQuests; ++quest)
-        play(driver);
-}
-
-constexpr std::array trials{
-    Trial{"sniper", 75, stay, 15},
-    Trial{"gatling", 68, stay, 10},
-    Trial{"cannon", 57, stay, 8},
-    Trial{"shooter", 21, enterLastContract, 15},
-    Trial{"deathmatch", 21, enterMatch, 15},
-    Trial{"town", 21, buildTown, 15},
-};
-
-Measurement measure(const Trial& trial) {
-    const std::filesystem::path folder = programFolder() / "benchmark-data";
-    std::filesystem::remove_all(folder);
-    Driver driver{{.dataFolder = folder, .now = DateTime::parse("2026-06-01T12:00:00+00:00")}};
-    writeSave({.currLevel = trial.level, .currentContract = lastContract});
-    pressOnToLobby(driver);
-    trial.approach(driver);
-    const Measurement cost = measurePlay(driver, trial.seconds);
-    if (!driver.engineErrors().empty())
-        fail("{}: {}", trial.name, driver.engineErrors().front());
-    return cost;
-}
 
 template <class... Cells>
 void printRow(const char* name, const Cells&... cells) {
@@ -76,7 +18,7 @@ void printTable(const std::vector<std::string>& wanted) {
     const auto decimal = [](double value) { return fmt::format("{:.2f}", value); };
     printRow("", "update ms", "p99", "draw ms", "p99", "draw calls", "triangles", "load ms", "memory MB");
     printRow("limit", decimal(0.5), decimal(2), decimal(33), "", 150, 60'000, 150, 300);
-    for (const Trial& trial : trials) {
+    for (const Trial& trial : trials()) {
         if (!wanted.empty() && std::ranges::find(wanted, trial.name) == wanted.end())
             continue;
         const auto [update, draw, drawn, loadMs, residentMb] = measure(trial);
@@ -90,7 +32,7 @@ void printTable(const std::vector<std::string>& wanted) {
 int main(int argumentCount, char** arguments) try {
     CLI::App commandLine{"Lets the bots play the heaviest scene of each mode, and prints what it costs.", "benchmark"};
     std::vector<std::string> names, wanted;
-    std::ranges::transform(trials, std::back_inserter(names), &Trial::name);
+    std::ranges::transform(trials(), std::back_inserter(names), &Trial::name);
     commandLine.add_option("rows", wanted, "Only these")->check(CLI::IsMember(names));
     try {
         commandLine.parse(argumentCount, arguments);

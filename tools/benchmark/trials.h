@@ -1,0 +1,28 @@
+#pragma once
+
+#include "playtest/measurement.h"
+
+#include <span>
+
+namespace dustmark {
+
+/// The heaviest stretch of one kind of play.
+struct Trial {
+    const char* name;
+    /// Whose lobby the game launches into.
+    int level;
+    /// Gets from the lobby to where the measuring begins.
+    void (*approach)(Driver&);
+    float seconds;
+};
+
+/// One row of the benchmark for each mode, in the order of its table.
+std::span<const Trial> trials();
+/// Null when there is none of that name.
+const Trial* findTrial(std::string_view name);
+
+/// Plays the trial from a fresh data folder with a fixed seed and calendar, so that every run sees the same game.
+/// Fails on an engine error.
+Measurement measure(const Trial& trial);
+
+} // namespace dustmark
