@@ -135,7 +135,8 @@ function printSizes() {
   console.log(`\nbuild-web/site, each file compressed on its own (MB of ${megabyte} bytes)`);
   const width = Math.max(...sizes.map((size) => size.name.length), 'all together'.length) + 2;
   console.log(''.padEnd(width) + ['as is', 'gzip -9', 'brotli 11'].map((head) => head.padStart(11)).join(''));
-  for (const size of [...sizes, { name: 'all together', raw: total('raw'), gzip: total('gzip'), brotli: total('brotli') }])
+  const all = { name: 'all together', raw: total('raw'), gzip: total('gzip'), brotli: total('brotli') };
+  for (const size of [...sizes, all])
     console.log(size.name.padEnd(width) + [size.raw, size.gzip, size.brotli].map((n) => mb(n).padStart(11)).join(''));
   console.log('limit'.padEnd(width) + ''.padStart(11) + String(limits.compressedMb).padStart(11));
 }
@@ -197,7 +198,7 @@ printRow(`desktop`, cellsOf(desktop));
 const browser = await browserRow();
 printRow(`browser`, cellsOf(browser));
 const ratio = browser.updateMs.median / desktop.updateMs.median;
-console.log(`\n${trial}: browser / desktop update median ${ratio.toFixed(2)}    limit ${limits.updateRatio.toFixed(2)}`);
+console.log(`\n${trial}: browser / desktop update median ${ratio.toFixed(2)}    limit ${limits.updateRatio}`);
 printSizes();
 await printFirstScreen();
 console.log(`\nAfter: ${machineLoad()}`);

@@ -38,9 +38,14 @@ Json run(const std::string& name) {
         fail("no trial \"{}\": the page wants ?trial= and one of {}", name, fmt::join(names, ", "));
     }
     const Measurement cost = measure(*trial);
-    return {{"updateMs", timesOf(cost.updateMs)}, {"drawMs", timesOf(cost.drawMs)},
-            {"drawCalls", cost.drawn.drawCalls},  {"triangles", cost.drawn.triangles},
-            {"loadMs", cost.loadMs},              {"memoryMb", cost.residentMb}};
+    Json figures;
+    figures["updateMs"] = timesOf(cost.updateMs);
+    figures["drawMs"] = timesOf(cost.drawMs);
+    figures["drawCalls"] = cost.drawn.drawCalls;
+    figures["triangles"] = cost.drawn.triangles;
+    figures["loadMs"] = cost.loadMs;
+    figures["memoryMb"] = cost.residentMb;
+    return figures;
 }
 
 } // namespace
