@@ -1,5 +1,5 @@
 // The web build's speed and size beside the desktop's, on this machine: node tests/web/benchmark.mjs
-// It builds nothing: it needs build/benchmark (the release build) and build-web (the web preset).
+// It builds nothing: it needs build/benchmark and build-web (./test.sh --build-only and ./test.sh --web --build-only).
 // Like build/benchmark it is no test and never fails for being slow; it prints the figures under their limits.
 //  - The sniper row of the benchmark, played by the same bot on the same seeded game, first by build/benchmark and
 //    then in headless Chromium by the test-only page build-web/benchmark/, and the ratio of their update medians.
@@ -181,12 +181,12 @@ async function printFirstScreen() {
 }
 
 for (const [path, what] of [
-  [desktopProgram, 'the release build (./test.sh --build-only)'],
-  [join(benchmarkPage, 'benchmark.js'), 'the web build (cmake --preset web && cmake --build build-web)'],
-  [join(site, 'dustmark.js'), 'the web build (cmake --preset web && cmake --build build-web)'],
+  [desktopProgram, 'the release build: ./test.sh --build-only'],
+  [join(benchmarkPage, 'benchmark.js'), 'the web build: ./test.sh --web --build-only'],
+  [join(site, 'dustmark.js'), 'the web build: ./test.sh --web --build-only'],
 ])
   if (!existsSync(path)) {
-    console.error(`${relative(root, path)} is missing: build ${what} first`);
+    console.error(`${relative(root, path)} is missing; build ${what}`);
     process.exit(1);
   }
 
