@@ -58,3 +58,21 @@ foreach(source ${PAGE}/page.js ${PAGE}/page.css ${CMAKE_SOURCE_DIR}/assets/pictu
 endforeach()
 add_custom_target(playtest_page_files ALL DEPENDS ${playtest_page_files})
 add_dependencies(playtest_page playtest_page_files)
+
+# A test-only page, never part of the site: build-web/benchmark/index.html?trial=sniper plays one row of the
+# benchmark with the desktop's bots, seed and calendar, linked with the game's own options, and writes its figures to
+# the console.
+set(BENCHMARK_PAGE ${CMAKE_BINARY_DIR}/benchmark)
+add_executable(benchmark_page tools/benchmark/web/main.cpp)
+target_link_libraries(benchmark_page PRIVATE trials)
+set_target_properties(benchmark_page PROPERTIES OUTPUT_NAME benchmark RUNTIME_OUTPUT_DIRECTORY ${BENCHMARK_PAGE}
+    SUFFIX .js)
+get_target_property(game_link_options dustmark LINK_OPTIONS)
+get_target_property(game_link_depends dustmark LINK_DEPENDS)
+target_link_options(benchmark_page PRIVATE ${game_link_options})
+set_property(TARGET benchmark_page APPEND PROPERTY LINK_DEPENDS ${game_link_depends})
+add_custom_command(OUTPUT ${BENCHMARK_PAGE}/index.html
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tools/benchmark/web/index.html ${BENCHMARK_PAGE}/index.html
+    DEPENDS ${CMAKE_SOURCE_DIR}/tools/benchmark/web/index.html)
+add_custom_target(benchmark_page_files ALL DEPENDS ${BENCHMARK_PAGE}/index.html)
+add_dependencies(benchmark_page benchmark_page_files)

@@ -3,10 +3,7 @@
 #include "engine/render/screenshot.h"
 #include "playtest/bot.h"
 
-#include <unistd.h>
-
 #include <chrono>
-#include <fstream>
 
 namespace dustmark {
 namespace {
@@ -28,12 +25,6 @@ struct Stopwatch : Entity {
 Measurement::Times summaryOf(std::vector<double> times) {
     std::ranges::sort(times);
     return {times[times.size() / 2], times[times.size() * 99 / 100]};
-}
-
-double residentMegabytes() {
-    double allPages = 0, residentPages = 0;
-    std::ifstream{"/proc/self/statm"} >> allPages >> residentPages;
-    return residentPages * sysconf(_SC_PAGESIZE) / (1024 * 1024);
 }
 
 } // namespace

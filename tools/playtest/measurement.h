@@ -19,6 +19,10 @@ struct Measurement {
     double residentMb;
 };
 
+/// What the program holds now: its resident pages on the desktop; in a browser, the WebAssembly memory up to the
+/// heap's end, which it never gives back.
+double residentMegabytes();
+
 /// Lets the scene's bot, if it has one, play on for that long, while every tick is timed and drawn to completion.
 Measurement measurePlay(Driver& driver, float seconds);
 

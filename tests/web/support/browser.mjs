@@ -25,8 +25,9 @@ const types = {
   '.webmanifest': 'application/manifest+json',
 };
 
-/// Serves the folders of `mounts` ({'/': folder, '/other/': folder}) until closed; resolves to its address.
-export async function serve(mounts = { '/': site }) {
+/// Serves the folders of `mounts` ({'/': folder, '/other/': folder}) until closed, with `headers` added to each answer;
+/// resolves to its address.
+export async function serve(mounts = { '/': site }, headers = {}) {
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
     const prefix = Object.keys(mounts)
@@ -42,6 +43,7 @@ export async function serve(mounts = { '/': site }) {
       'Content-Type': types[extname(file)] ?? 'application/octet-stream',
       'Content-Length': statSync(file).size,
       'Cache-Control': 'no-store',
+      ...headers,
     });
     createReadStream(file).pipe(response);
   });
