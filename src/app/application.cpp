@@ -5,7 +5,9 @@
 #include "engine/base/text.h"
 #include "engine/input/input.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 #include "game/core/static_setting.h"
+#include "game/leaderboard/leaderboard_data.h"
 
 #include <fstream>
 
@@ -27,6 +29,18 @@ const std::filesystem::path& writable(const std::filesystem::path& folder) {
         fail("cannot write to the data folder {}", folder.string());
     std::filesystem::remove(probe, ignored);
     return folder;
+}
+
+/// The files in the data folder that the game replaces whole, each by way of a temporary file beside it. The folder
+/// may hold other files of the same ending, which are not the game's to remove.
+std::vector<std::string> filesReplacedWhole() {
+    return {StaticSetting::GameFileName,
+            StaticSetting::ArcadeGameFileName,
+            leagueFilePath().filename().string(),
+            Preferences::path().filename().string(),
+            "consent.json",
+            "notifications.json",
+            "store.json"};
 }
 
 /// Each picture takes a few megabytes and frees them. Given back to the system, they would be faulted in again page by
@@ -53,7 +67,7 @@ glm::ivec2 parseScreenSize(std::string_view text) {
 Application::Application(const LaunchOptions& options) : _world(writable(options.dataFolder), options.seed) {
     if (!std::filesystem::is_directory(assetPath()))
         fail("the asset folder {} is missing", assetPath().string());
-    removeUnfinishedWrites(options.dataFolder);
+    removeUnfinishedWrites(options.dataFolder, filesReplacedWhole());
     keepFreedMemory();
     setScreenSize(options.screenSize);
     if (options.now)

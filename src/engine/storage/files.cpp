@@ -79,13 +79,12 @@ bool appendToFile(const fs::path& path, std::string_view bytes) {
     return !error;
 }
 
-void removeUnfinishedWrites(const fs::path& folder) {
-    std::error_code error, ignored;
-    for (fs::directory_iterator entry{folder, error}; !error && entry != fs::directory_iterator{};
-         entry.increment(error)) {
-        if (entry->path().filename().string().ends_with(temporaryEnding) &&
-            entry->symlink_status(ignored).type() == fs::file_type::regular)
-            deleteFile(entry->path());
+void removeUnfinishedWrites(const fs::path& folder, std::span<const std::string> names) {
+    for (const std::string& name : names) {
+        const fs::path temporary = folder / (name + temporaryEnding);
+        std::error_code ignored;
+        if (fs::symlink_status(temporary, ignored).type() == fs::file_type::regular)
+            deleteFile(temporary);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,8 +24,9 @@ bool writeFile(const std::filesystem::path& path, std::string_view bytes);
 /// Adds to the end of the file, for a journal that may lose its last line but never what came before.
 /// A failure is logged and gives false.
 bool appendToFile(const std::filesystem::path& path, std::string_view bytes);
-/// Removes the temporary files of writes that never finished; the files that they were to replace are still whole.
-void removeUnfinishedWrites(const std::filesystem::path& folder);
+/// Removes the temporary files that writes of these files in the folder left when they never finished; the files that
+/// they were to replace are still whole. Nothing else in the folder is touched, nor is a link followed.
+void removeUnfinishedWrites(const std::filesystem::path& folder, std::span<const std::string> names);
 /// A missing file is no failure; any other is logged.
 void deleteFile(const std::filesystem::path& path);
 /// Renames a file that cannot be read to a name that is still free, so that it is never overwritten, and logs why.
