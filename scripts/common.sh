@@ -14,8 +14,13 @@ install_packages() {
     echo "No apt-get here. Install your system's equivalents of these Debian packages: ${missing[*]}" >&2
     return
   fi
+  # A package that an installed one provides counts as there (a Node.js from elsewhere comes with its own npm).
+  local provided
+  provided=" $(dpkg-query -W -f='${db:Status-Status} ${Provides}\n' 2>/dev/null | sed -n 's/^installed //p' |
+    sed 's/ *([^)]*)//g' | tr ',\n' '  ' | tr -s ' ') "
   for package in "${packages[@]}"; do
-    [[ $(dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+    [[ $(dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null) == installed* ||
+      $provided == *" $package "* ]] || missing+=("$package")
   done
   ((${#missing[@]})) || return 0
   echo "Installing: ${missing[*]}" >&2

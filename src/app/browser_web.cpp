@@ -77,19 +77,34 @@ LaunchOptions launchOptions() {
     return options;
 }
 
+/// What ends the desktop's program ends the game here: it is logged and shown on the page.
+void stop(const std::exception& failure) {
+    showFailure(failure.what());
+    log::error("dustmark: {}", failure.what());
+}
+
 } // namespace
 
 void playInBrowser() try {
-    static Game* const game = new Game{launchOptions()};
+    // Before the game starts, since starting it may already write, mend or set aside files.
     onFilesChanged(storeDataFolderSoon);
+    static Game* const game = new Game{launchOptions()};
     emscripten_set_visibilitychange_callback(game, false, [](int, const EmscriptenVisibilityChangeEvent* page, void*) {
         game->setHidden(page->hidden);
         return EM_FALSE;
     });
-    emscripten_set_main_loop([] { game->frame(); }, 0, false);
+    emscripten_set_main_loop(
+        [] {
+            try {
+                game->frame();
+            } catch (const std::exception& failure) {
+                emscripten_cancel_main_loop();
+                stop(failure);
+            }
+        },
+        0, false);
 } catch (const std::exception& failure) {
-    showFailure(failure.what());
-    log::error("dustmark: {}", failure.what());
+    stop(failure);
 }
 
 } // namespace dustmark
