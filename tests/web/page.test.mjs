@@ -4,14 +4,11 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, afterEach, before, describe, test } from 'node:test';
+import { afterEach, describe, test } from 'node:test';
 import {
   canvasPoint,
-  launchBrowser,
-  newProfile,
   phone,
-  removeProfile,
-  serve,
+  sharedBrowser,
   site,
   sleep,
   tap,
@@ -29,24 +26,12 @@ import {
   passConsent,
 } from './support/page.mjs';
 
-let server, profile, browser;
-
-before(async () => {
-  server = await serve();
-  profile = await newProfile();
-  browser = await launchBrowser(profile);
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-  await removeProfile(profile);
-});
+const shared = sharedBrowser();
 
 /// Each test starts on a browser of its own, with storage of its own, within the one browser process.
 const contexts = [];
 async function fresh() {
-  contexts.push(await browser.createBrowserContext());
+  contexts.push(await shared.browser.createBrowserContext());
   return contexts.at(-1);
 }
 
@@ -109,7 +94,7 @@ describe('fit for a phone', () => {
       { width: 390, height: 844, deviceScaleFactor: 2, ...touch },
       { ...desktop, ...touch },
     ];
-    const page = await openPage(await fresh(), server.url);
+    const page = await openPage(await fresh(), shared.server.url);
     await waitForGame(page);
     const began = await page.evaluate(() => performance.timeOrigin);
     // At each frame, whether the buffer is as the canvas' size on the page asks; the longest run of frames that it
@@ -146,7 +131,7 @@ describe('fit for a phone', () => {
   });
 
   test('nothing scrolls, zooms, selects or opens a menu under the finger, loading or playing', async () => {
-    const page = await openPage(await fresh(), server.url, {
+    const page = await openPage(await fresh(), shared.server.url, {
       prepare: (page) => page.emulateNetworkConditions({ download: 1024 * 1024, upload: -1, latency: 20 }),
     });
     // Over the title, which is words on the loading screen, and away from the consent's buttons.
@@ -211,7 +196,7 @@ describe('fit for a phone', () => {
   });
 
   test('two fingers reach the game as two: a second one leaves the first one aiming', async () => {
-    const page = await openPage(await fresh(), server.url);
+    const page = await openPage(await fresh(), shared.server.url);
     await waitForGame(page);
     await passConsent(page);
     await lineAfter(page, /Text :->HOLD TO AIM<-/);
@@ -234,7 +219,7 @@ describe('fit for a phone', () => {
   });
 
   test('in a desktop window the mouse plays as a finger, and its right button opens no menu', async () => {
-    const page = await openPage(await fresh(), server.url, { viewport: desktop });
+    const page = await openPage(await fresh(), shared.server.url, { viewport: desktop });
     await waitForGame(page);
     await passConsent(page, { mouse: true });
     await lineAfter(page, /Text :->HOLD TO AIM<-/);
@@ -262,7 +247,7 @@ describe('fit for a phone', () => {
 
 describe('loading', () => {
   test('the loading screen shows the files arriving, and then the first screen', async () => {
-    const page = await openPage(await fresh(), server.url, {
+    const page = await openPage(await fresh(), shared.server.url, {
       async prepare(page) {
         // About 9 MB at 1.5 MB/s.
         await page.emulateNetworkConditions({ download: 1.5 * 1024 * 1024, upload: -1, latency: 20 });
@@ -291,7 +276,7 @@ describe('loading', () => {
 
   test('a browser without WebGL 2 gets a plain sentence and nothing else', async () => {
     const asked = [];
-    const page = await openPage(await fresh(), server.url, {
+    const page = await openPage(await fresh(), shared.server.url, {
       async prepare(page) {
         await page.evaluateOnNewDocument(() => {
           const getContext = HTMLCanvasElement.prototype.getContext;
@@ -328,10 +313,10 @@ function pngSize(bytes) {
 }
 
 test('the manifest is linked and valid: portrait, full screen, the name, colours and icons at their sizes', async () => {
-  const page = await openPage(browser, server.url); // not in a context of its own, where nothing can be installed
+  const page = await openPage(shared.browser, shared.server.url); // not in a context of its own, where nothing can be installed
   const session = await page.createCDPSession();
   const { url, errors, manifest } = await session.send('Page.getAppManifest');
-  assert.equal(url, `${server.url}manifest.webmanifest`);
+  assert.equal(url, `${shared.server.url}manifest.webmanifest`);
   assert.deepEqual(errors, []);
   const themeColor = await page.$eval('meta[name=theme-color]', (meta) => meta.content);
   const rgb = (hex) => `rgba(${hex.match(/\w\w/g).map((pair) => parseInt(pair, 16)).join(',')},1)`;
@@ -343,7 +328,7 @@ test('the manifest is linked and valid: portrait, full screen, the name, colours
       startUrl: manifest.startUrl,
       themeColor: manifest.themeColor,
     },
-    { name: 'Dustmark', display: 'kFullscreen', orientation: 'PORTRAIT', startUrl: server.url, themeColor: rgb(themeColor) },
+    { name: 'Dustmark', display: 'kFullscreen', orientation: 'PORTRAIT', startUrl: shared.server.url, themeColor: rgb(themeColor) },
   );
   assert.match(manifest.backgroundColor, /^rgba\(\d+,\d+,\d+,1\)$/);
   assert.deepEqual((await session.send('Page.getInstallabilityErrors')).installabilityErrors, []);
@@ -382,7 +367,7 @@ describe("the page's options", () => {
 
   for (const { query, warnings, size, dev } of queries) {
     test(query, async () => {
-      const page = await openPage(await fresh(), `${server.url}${query}`);
+      const page = await openPage(await fresh(), `${shared.server.url}${query}`);
       await waitForGame(page);
       const [width, height] = size ?? [phone.width, phone.height];
       const canvas = await canvasNow(page);

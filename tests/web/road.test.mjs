@@ -54,7 +54,7 @@ async function freshBrowser(t) {
 }
 
 async function openGame(browser, query = '') {
-  const page = await openPhone(browser, `${server.url}playtest/playtest.html${query}`);
+  const page = await openPhone(browser, `${server.url}playtest/${query}`);
   await waitForGame(page, 60000);
   return page;
 }

@@ -68,7 +68,7 @@ test('the game keeps clear of a notch and a home bar, upright and turned, and ta
     await browser.close();
     await removeProfile(profile);
   });
-  const page = await openPhone(browser, `${server.url}playtest/playtest.html`);
+  const page = await openPhone(browser, `${server.url}playtest/`);
   const session = await page.createCDPSession();
   await waitForGame(page, 60000);
 

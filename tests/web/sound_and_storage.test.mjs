@@ -1,8 +1,8 @@
 // The page's life around the game: sound that starts with the first touch, a hidden page that pauses the game and its
 // sound, and browser storage that refuses the saves, which the game outlives.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser, newProfile, press, release, removeProfile, serve, sleep, tap } from './support/browser.mjs';
+import { describe, test } from 'node:test';
+import { launchBrowser, newProfile, press, release, removeProfile, sharedBrowser, sleep, tap } from './support/browser.mjs';
 import {
   complaints,
   fireButton,
@@ -18,24 +18,12 @@ import {
   soundState,
 } from './support/page.mjs';
 
-let server, profile, browser;
-
-before(async () => {
-  server = await serve();
-  profile = await newProfile();
-  browser = await launchBrowser(profile);
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-  await removeProfile(profile);
-});
+const shared = sharedBrowser();
 
 describe('sound and pauses', () => {
   test('the sound is held until the first touch, and starts with it', async () => {
-    const context = await browser.createBrowserContext();
-    const page = await openPage(context, server.url);
+    const context = await shared.browser.createBrowserContext();
+    const page = await openPage(context, shared.server.url);
     await gameShown(page);
     await lineAfter(page, /Text :->CONTINUE<-/);
     await sleep(500);
@@ -51,8 +39,8 @@ describe('sound and pauses', () => {
   test('a hidden page holds the game and its sound, and a page shown again goes on from where it was', async () => {
     // The game's world time shows in a line that the game logs 6.1 s of it after its notifications are set up. Hidden
     // for longer than that, early on, the page must not bring that line sooner than the time left to run when shown.
-    const context = await browser.createBrowserContext();
-    const page = await openPage(context, server.url);
+    const context = await shared.browser.createBrowserContext();
+    const page = await openPage(context, shared.server.url);
     const started = (await lineAfter(page, /MobileNotificationManager Initializing notifications/)).at;
     const reminders = /MobileNotificationManager All scheduled Android notifications cancelled/;
     await gameShown(page);
@@ -83,7 +71,7 @@ describe('sound and pauses', () => {
 /// The files of the data folder in the browser's storage, each as its time and size, read from a plain page of the
 /// same address that runs no game.
 async function storedFiles(page) {
-  await page.goto(`${server.url}manifest.webmanifest`);
+  await page.goto(`${shared.server.url}manifest.webmanifest`);
   return page.evaluate(
     () =>
       new Promise((resolve, reject) => {
@@ -154,7 +142,7 @@ const refusals = [
     reads: true,
     prepare: async (page) => {
       page.quota = await page.createCDPSession();
-      await page.quota.send('Storage.overrideQuotaForOrigin', { origin: server.url.slice(0, -1), quotaSize: 1 }); // 0 would be no limit
+      await page.quota.send('Storage.overrideQuotaForOrigin', { origin: shared.server.url.slice(0, -1), quotaSize: 1 }); // 0 would be no limit
     },
   },
 ];
@@ -165,7 +153,7 @@ describe('storage that the browser refuses', () => {
       // A browser of its own, since a browser heeds a new quota only for storage that it has not used yet.
       const profile = await newProfile();
       let browser = await launchBrowser(profile);
-      const first = await openPage(browser, server.url);
+      const first = await openPage(browser, shared.server.url);
       await gameShown(first);
       await passConsent(first);
       await lineAfter(first, /Text :->HOLD TO AIM<-/);
@@ -175,7 +163,7 @@ describe('storage that the browser refuses', () => {
       await browser.close();
 
       browser = await launchBrowser(profile);
-      const page = await openPage(browser, server.url, { prepare: refusal.prepare });
+      const page = await openPage(browser, shared.server.url, { prepare: refusal.prepare });
       await gameShown(page);
       if (!refusal.reads) await passConsent(page);
       await lineAfter(page, /Text :->HOLD TO AIM<-/);
@@ -195,7 +183,7 @@ describe('storage that the browser refuses', () => {
 
       if (page.quota) {
         // Room again: the next saving is stored.
-        await page.quota.send('Storage.overrideQuotaForOrigin', { origin: server.url.slice(0, -1) });
+        await page.quota.send('Storage.overrideQuotaForOrigin', { origin: shared.server.url.slice(0, -1) });
         await storedUntil(
           page,
           (files) => files['/data/sniper_relase'] !== kept['/data/sniper_relase'],

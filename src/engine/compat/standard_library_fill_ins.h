@@ -192,8 +192,18 @@ struct equal_fn {
     }
 };
 
-// Of equal values, both find the first.
-struct min_element_fn {
+/// Whether `candidate` displaces `incumbent` as the smallest, or as the largest, seen so far. Of equal values the
+/// first stays, as in the standard.
+template <bool largest, class Compare, class Projection, class Candidate, class Incumbent>
+constexpr bool displaces(Compare& compare, Projection& projection, Candidate&& candidate, Incumbent&& incumbent) {
+    if constexpr (largest)
+        return std::invoke(compare, std::invoke(projection, incumbent), std::invoke(projection, candidate));
+    else
+        return std::invoke(compare, std::invoke(projection, candidate), std::invoke(projection, incumbent));
+}
+
+template <bool largest>
+struct extreme_element_fn {
     template <ranges::forward_range Range, class Compare = ranges::less, class Projection = std::identity>
     constexpr ranges::borrowed_iterator_t<Range> operator()(Range&& range, Compare compare = {},
                                                             Projection projection = {}) const {
@@ -201,64 +211,38 @@ struct min_element_fn {
         if (best == ranges::end(range))
             return best;
         for (auto next = ranges::next(best); next != ranges::end(range); ++next)
-            if (std::invoke(compare, std::invoke(projection, *next), std::invoke(projection, *best)))
+            if (displaces<largest>(compare, projection, *next, *best))
                 best = next;
         return best;
     }
 };
 
-struct max_element_fn {
-    template <ranges::forward_range Range, class Compare = ranges::less, class Projection = std::identity>
-    constexpr ranges::borrowed_iterator_t<Range> operator()(Range&& range, Compare compare = {},
-                                                            Projection projection = {}) const {
-        auto best = ranges::begin(range);
-        if (best == ranges::end(range))
-            return best;
-        for (auto next = ranges::next(best); next != ranges::end(range); ++next)
-            if (std::invoke(compare, std::invoke(projection, *best), std::invoke(projection, *next)))
-                best = next;
-        return best;
-    }
-};
+using min_element_fn = extreme_element_fn<false>;
+using max_element_fn = extreme_element_fn<true>;
 
 // Of two equal values, both give the first; of a list or a range, the first of the smallest or of the largest.
-struct min_fn {
+template <bool largest>
+struct extreme_fn {
     template <class T, class Compare = ranges::less, class Projection = std::identity>
     requires std::predicate<Compare&, std::invoke_result_t<Projection&, const T&>,
                             std::invoke_result_t<Projection&, const T&>>
     constexpr const T& operator()(const T& left, const T& right, Compare compare = {},
                                   Projection projection = {}) const {
-        return std::invoke(compare, std::invoke(projection, right), std::invoke(projection, left)) ? right : left;
+        return displaces<largest>(compare, projection, right, left) ? right : left;
     }
     template <class T, class Compare = ranges::less, class Projection = std::identity>
     constexpr T operator()(std::initializer_list<T> values, Compare compare = {}, Projection projection = {}) const {
-        return *min_element_fn{}(values, compare, projection);
+        return *extreme_element_fn<largest>{}(values, compare, projection);
     }
     template <ranges::input_range Range, class Compare = ranges::less, class Projection = std::identity>
     constexpr ranges::range_value_t<Range> operator()(Range&& range, Compare compare = {},
                                                       Projection projection = {}) const {
-        return *min_element_fn{}(range, compare, projection);
+        return *extreme_element_fn<largest>{}(range, compare, projection);
     }
 };
 
-struct max_fn {
-    template <class T, class Compare = ranges::less, class Projection = std::identity>
-    requires std::predicate<Compare&, std::invoke_result_t<Projection&, const T&>,
-                            std::invoke_result_t<Projection&, const T&>>
-    constexpr const T& operator()(const T& left, const T& right, Compare compare = {},
-                                  Projection projection = {}) const {
-        return std::invoke(compare, std::invoke(projection, left), std::invoke(projection, right)) ? right : left;
-    }
-    template <class T, class Compare = ranges::less, class Projection = std::identity>
-    constexpr T operator()(std::initializer_list<T> values, Compare compare = {}, Projection projection = {}) const {
-        return *max_element_fn{}(values, compare, projection);
-    }
-    template <ranges::input_range Range, class Compare = ranges::less, class Projection = std::identity>
-    constexpr ranges::range_value_t<Range> operator()(Range&& range, Compare compare = {},
-                                                      Projection projection = {}) const {
-        return *max_element_fn{}(range, compare, projection);
-    }
-};
+using min_fn = extreme_fn<false>;
+using max_fn = extreme_fn<true>;
 
 struct sort_fn {
     template <ranges::random_access_range Range, class Compare = ranges::less, class Projection = std::identity>

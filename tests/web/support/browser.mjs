@@ -7,6 +7,7 @@ import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 export const root = resolve(fileURLToPath(new URL('.', import.meta.url)), '../../..');
@@ -92,6 +93,22 @@ export async function newProfile() {
 
 export async function removeProfile(profile) {
   await rm(profile, { recursive: true, force: true });
+}
+
+/// The server and the browser that the tests of one file share: started before them, stopped after them.
+export function sharedBrowser(mounts) {
+  const shared = {};
+  before(async () => {
+    shared.server = await serve(mounts);
+    shared.profile = await newProfile();
+    shared.browser = await launchBrowser(shared.profile);
+  });
+  after(async () => {
+    await shared.browser?.close();
+    shared.server?.close();
+    await removeProfile(shared.profile);
+  });
+  return shared;
 }
 
 /// A page on the emulated phone that keeps what its console said.
