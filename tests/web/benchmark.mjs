@@ -37,7 +37,7 @@ function cellsOf(row) {
     row.drawCalls,
     row.triangles,
     Math.round(row.loadMs),
-    Math.round(row.memoryMb),
+    Math.round(row.rssMb),
   ];
 }
 
@@ -58,7 +58,7 @@ function desktopRow() {
   if (run.status !== 0) throw new Error(`build/benchmark ${trial} failed:\n${run.stderr}`);
   const line = run.stdout.split('\n').find((text) => text.startsWith(`${trial} `));
   if (!line) throw new Error(`build/benchmark printed no row for ${trial}:\n${run.stdout}`);
-  const [update, updateP99, draw, drawP99, drawCalls, triangles, loadMs, memoryMb] = line
+  const [update, updateP99, draw, drawP99, drawCalls, triangles, loadMs, rssMb] = line
     .trim()
     .split(/\s+/)
     .slice(1)
@@ -69,7 +69,7 @@ function desktopRow() {
     drawCalls,
     triangles,
     loadMs,
-    memoryMb,
+    rssMb,
   };
 }
 

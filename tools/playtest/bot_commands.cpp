@@ -42,18 +42,8 @@ void monkey(Driver& driver, Arguments& arguments, Json& answer) {
     answer["widgets"] = report.widgets;
 }
 
-Json timesOf(Measurement::Times times) {
-    return {{"median", times.median}, {"p99", times.p99}};
-}
-
 void bench(Driver& driver, Arguments& arguments, Json& answer) {
-    const Measurement cost = measurePlay(driver, arguments.seconds());
-    answer["updateMs"] = timesOf(cost.updateMs);
-    answer["drawMs"] = timesOf(cost.drawMs);
-    answer["drawCalls"] = cost.drawn.drawCalls;
-    answer["triangles"] = cost.drawn.triangles;
-    answer["loadMs"] = cost.loadMs;
-    answer["rssMb"] = cost.residentMb;
+    answer.update(figuresOf(measurePlay(driver, arguments.seconds())));
 }
 
 } // namespace

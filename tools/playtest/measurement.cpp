@@ -42,4 +42,10 @@ Measurement measurePlay(Driver& driver, float seconds) {
             residentMegabytes()};
 }
 
+Json figuresOf(const Measurement& cost) {
+    const auto times = [](Measurement::Times times) { return Json{{"median", times.median}, {"p99", times.p99}}; };
+    return {{"updateMs", times(cost.updateMs)},  {"drawMs", times(cost.drawMs)}, {"drawCalls", cost.drawn.drawCalls},
+            {"triangles", cost.drawn.triangles}, {"loadMs", cost.loadMs},        {"rssMb", cost.residentMb}};
+}
+
 } // namespace dustmark

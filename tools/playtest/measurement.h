@@ -3,6 +3,8 @@
 #include "engine/render/draw_statistics.h"
 #include "playtest/driver.h"
 
+#include <nlohmann/json.hpp>
+
 namespace dustmark {
 
 /// What a stretch of play cost.
@@ -25,5 +27,8 @@ double residentMegabytes();
 
 /// Lets the scene's bot, if it has one, play on for that long, while every tick is timed and drawn to completion.
 Measurement measurePlay(Driver& driver, float seconds);
+
+/// As `bench` answers: "updateMs", "drawMs", "drawCalls", "triangles", "loadMs" and "rssMb".
+Json figuresOf(const Measurement& cost);
 
 } // namespace dustmark

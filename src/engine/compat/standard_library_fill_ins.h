@@ -262,39 +262,29 @@ struct stable_sort_fn {
     }
 };
 
-struct lower_bound_fn {
+/// The first item not before `value` (the lower bound), or the first after it (the upper).
+template <bool upper>
+struct bound_fn {
     template <std::forward_iterator Iterator, std::sentinel_for<Iterator> Sentinel, class Value,
               class Compare = ranges::less, class Projection = std::identity>
     constexpr Iterator operator()(Iterator first, Sentinel last, const Value& value, Compare compare = {},
                                   Projection projection = {}) const {
-        return std::partition_point(
-            first, last, [&](auto&& item) { return std::invoke(compare, std::invoke(projection, item), value); });
+        return std::partition_point(first, last, [&](auto&& item) {
+            if constexpr (upper)
+                return !std::invoke(compare, value, std::invoke(projection, item));
+            else
+                return std::invoke(compare, std::invoke(projection, item), value);
+        });
     }
     template <ranges::forward_range Range, class Value, class Compare = ranges::less, class Projection = std::identity>
     constexpr ranges::borrowed_iterator_t<Range> operator()(Range&& range, const Value& value, Compare compare = {},
                                                             Projection projection = {}) const {
-        return std::partition_point(ranges::begin(range), ranges::end(range), [&](auto&& item) {
-            return std::invoke(compare, std::invoke(projection, item), value);
-        });
+        return (*this)(ranges::begin(range), ranges::end(range), value, compare, projection);
     }
 };
 
-struct upper_bound_fn {
-    template <std::forward_iterator Iterator, std::sentinel_for<Iterator> Sentinel, class Value,
-              class Compare = ranges::less, class Projection = std::identity>
-    constexpr Iterator operator()(Iterator first, Sentinel last, const Value& value, Compare compare = {},
-                                  Projection projection = {}) const {
-        return std::partition_point(
-            first, last, [&](auto&& item) { return !std::invoke(compare, value, std::invoke(projection, item)); });
-    }
-    template <ranges::forward_range Range, class Value, class Compare = ranges::less, class Projection = std::identity>
-    constexpr ranges::borrowed_iterator_t<Range> operator()(Range&& range, const Value& value, Compare compare = {},
-                                                            Projection projection = {}) const {
-        return std::partition_point(ranges::begin(range), ranges::end(range), [&](auto&& item) {
-            return !std::invoke(compare, value, std::invoke(projection, item));
-        });
-    }
-};
+using lower_bound_fn = bound_fn<false>;
+using upper_bound_fn = bound_fn<true>;
 
 struct reverse_fn {
     template <ranges::bidirectional_range Range>

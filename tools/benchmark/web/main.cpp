@@ -26,10 +26,6 @@ std::string trialNamed(std::string_view query) {
     return {};
 }
 
-Json timesOf(Measurement::Times times) {
-    return {{"median", times.median}, {"p99", times.p99}};
-}
-
 Json run(const std::string& name) {
     const Trial* const trial = findTrial(name);
     if (!trial) {
@@ -37,15 +33,7 @@ Json run(const std::string& name) {
         std::ranges::transform(trials(), std::back_inserter(names), &Trial::name);
         fail("no trial \"{}\": the page wants ?trial= and one of {}", name, fmt::join(names, ", "));
     }
-    const Measurement cost = measure(*trial);
-    Json figures;
-    figures["updateMs"] = timesOf(cost.updateMs);
-    figures["drawMs"] = timesOf(cost.drawMs);
-    figures["drawCalls"] = cost.drawn.drawCalls;
-    figures["triangles"] = cost.drawn.triangles;
-    figures["loadMs"] = cost.loadMs;
-    figures["memoryMb"] = cost.residentMb;
-    return figures;
+    return figuresOf(measure(*trial));
 }
 
 } // namespace
