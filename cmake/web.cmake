@@ -9,7 +9,7 @@ target_link_options(dustmark PRIVATE
     -sENVIRONMENT=web
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=256MB
-    -lidbfs.js -lopenal
+    -lopenal
     "SHELL:--pre-js ${PAGE}/data_folder.js"
     # The assets and the typefaces, packed into dustmark.data and unpacked at the root before the game starts.
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
