@@ -70,6 +70,7 @@ describe('tabs of one address', () => {
       const context = await shared.browser.createBrowserContext();
       const first = await openTab(context, prepare);
       await gameShown(first, 60000);
+      assert.equal(await first.evaluate(() => 'locks' in navigator), !prepare);
       await touch(first, 'Consent/Continue');
       const won = await winAndClaim(first, 1);
 
