@@ -90,7 +90,12 @@ bool Input::apply(const Report& report) {
         _pressedKeys.push_back(report.text);
         _heldKeys.push_back(report.text);
         return true;
-    case Report::Kind::KeyUp: std::erase(_heldKeys, report.text); return true;
+    case Report::Kind::KeyUp:
+        // A key tapped within one tick is held through that tick, so that a reader of held keys sees it too.
+        if (keyPressed(report.text))
+            return false;
+        std::erase(_heldKeys, report.text);
+        return true;
     case Report::Kind::Text: _typedText += report.text; return true;
     default: return applyToTouch(report);
     }

@@ -47,7 +47,7 @@ public:
     const std::string& typedText() const { return _typedText; }
 
     // ---- For the window and the playtest driver. It takes effect in the next tick; a press and its release are never
-    // folded into one.
+    // folded into one, for fingers and keys alike, so that whatever reads a tick sees every press.
 
     void press(int finger, Vec2 viewport);
     void move(int finger, Vec2 viewport);

@@ -32,5 +32,20 @@ TEST_F(InputTest, TheSecondFingerBecomesTheFirstWhenThatIsLifted) {
     EXPECT_EQ(input().touches().at(0).finger, 1);
 }
 
+TEST_F(InputTest, AKeyTappedWithinOneTickIsPressedAndHeldForOneTick) {
+    // Twice within one tick: each press has a tick of its own.
+    for (int press = 0; press < 2; ++press) {
+        input().pressKey("4");
+        input().releaseKey("4");
+    }
+    for (int tick = 0; tick < 2; ++tick) {
+        this->tick();
+        EXPECT_TRUE(input().keyPressed("4")) << tick;
+        EXPECT_TRUE(input().keyHeld("4")) << tick;
+    }
+    this->tick();
+    EXPECT_FALSE(input().keyPressed("4") || input().keyHeld("4"));
+}
+
 } // namespace
 } // namespace dustmark
