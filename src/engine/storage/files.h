@@ -27,6 +27,9 @@ bool appendToFile(const std::filesystem::path& path, std::string_view bytes);
 /// Removes the temporary files that writes of these files in the folder left when they never finished; the files that
 /// they were to replace are still whole. Nothing else in the folder is touched, nor is a link followed.
 void removeUnfinishedWrites(const std::filesystem::path& folder, std::span<const std::string> names);
+/// Whether a new file can be made in the folder. It is tried with a file of a name that nothing had, which is then
+/// removed; nothing else in the folder is touched.
+bool canMakeFilesIn(const std::filesystem::path& folder);
 /// A missing file is no failure; any other is logged.
 void deleteFile(const std::filesystem::path& path);
 /// Renames a file that cannot be read to a name that is still free, so that it is never overwritten, and logs why.
