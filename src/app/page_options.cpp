@@ -57,9 +57,7 @@ struct Pair {
     std::optional<std::string> value;
 
     /// As the log names it.
-    std::string shown() const {
-        return value ? fmt::format("\"{}={}\"", logged(key), logged(*value)) : fmt::format("\"{}\"", logged(key));
-    }
+    std::string shown() const { return value ? fmt::format("{}={}", logged(key), logged(*value)) : logged(key); }
 };
 
 std::optional<std::uint64_t> parseSeed(std::string_view text) {
@@ -83,7 +81,7 @@ bool take(LaunchOptions& options, const Pair& pair) {
         try {
             options.screenSize = parseScreenSize(*pair.value);
         } catch (const EngineError&) {
-            log::warning("The page's option {} is no screen size such as 390x844; it is ignored.", pair.shown());
+            log::warning("The page's option {} is ignored: it is no screen size such as 540x960", pair.shown());
         }
     } else {
         return false;
@@ -94,9 +92,9 @@ bool take(LaunchOptions& options, const Pair& pair) {
 void warnOfUnknown(const std::vector<Pair>& unknown) {
     if (unknown.empty())
         return;
-    std::string names = unknown.front().shown();
+    std::string names = fmt::format("\"{}\"", unknown.front().shown());
     for (std::size_t at = 1; at < std::min(unknown.size(), unknownShown); ++at)
-        names += ", " + unknown[at].shown();
+        names += fmt::format(", \"{}\"", unknown[at].shown());
     if (unknown.size() > unknownShown)
         names += fmt::format(" and {} more", unknown.size() - unknownShown);
     log::warning("The page has no option{} {}; {} ignored. It knows dev, seed=N and size=WxH.",

@@ -62,12 +62,13 @@ TEST_F(PageOptionsTest, NamesAndValuesAreDecodedAsABrowserDoes) {
     struct Case {
         std::string_view query, named;
     };
+    // Each is named whole, up to what follows it in the warning.
     for (const auto& [query, named] :
-         {Case{"?seed=%7", "seed=%7"}, Case{"?seed=%g1", "seed=%g1"}, Case{"?seed=1+2", "seed=1 2"},
-          Case{"?seed=1%2B2", "seed=1+2"}, Case{"?town=%C3%A9", "town=\u00e9"},
-          Case{"?town=%FF%C3", "town=\ufffd\ufffd"}, Case{"?town=a%0Ab", "town=a%0Ab"}}) {
+         {Case{"?seed=%7", "seed=%7 is"}, Case{"?seed=%g1", "seed=%g1 is"}, Case{"?seed=1+2", "seed=1 2 is"},
+          Case{"?seed=1%2B2", "seed=1+2 is"}, Case{"?town=%C3%A9", "\"town=\u00e9\""},
+          Case{"?town=%FF%C3", "\"town=\ufffd\ufffd\""}, Case{"?town=a%0Ab", "\"town=a%0Ab\""}}) {
         const LaunchOptions bad = read(query);
-        EXPECT_THAT(logLines, ElementsAre(HasSubstr(fmt::format("{}\"", named)))) << query;
+        EXPECT_THAT(logLines, ElementsAre(HasSubstr(named))) << query;
         EXPECT_EQ(bad.seed, 5u) << query;
     }
 }
