@@ -26,15 +26,16 @@ if [[ ${1:-} == --web ]]; then
     case $1 in
       --help) usage && exit ;;
       --host | --port)
-        (($# > 1)) && [[ -n $2 ]] || { echo "play.sh: $1 needs a value" >&2 && exit 1; }
+        if (($# < 2)) || [[ -z $2 ]]; then echo "play.sh: $1 needs a value" >&2 && exit 1; fi
         if [[ $1 == --host ]]; then host=$2; else port=$2; fi
         shift 2
         ;;
       *) echo "play.sh --web takes only --host ADDR and --port N, not $1" >&2 && exit 1 ;;
     esac
   done
-  [[ $port =~ ^[0-9]{1,5}$ ]] && ((10#$port >= 1 && 10#$port <= 65535)) ||
-    { echo "play.sh: --port needs a number from 1 to 65535, not $port" >&2 && exit 1; }
+  if ! [[ $port =~ ^[0-9]{1,5}$ ]] || ((10#$port < 1 || 10#$port > 65535)); then
+    echo "play.sh: --port needs a number from 1 to 65535, not $port" >&2 && exit 1
+  fi
   port=$((10#$port))
   cd "$root"
   source scripts/common.sh
