@@ -56,6 +56,8 @@ public:
     void SaveMain();
     void SaveBuildData(const std::string& nameBuild, BuildTypeEnum type);
     void SavaAllBuildData();
+    /// The stock or a building has changed: the files follow at the end of this tick.
+    void keepSoon() { _unsaved = true; }
 
     // ---- Buildings, tools and the trader.
 
@@ -125,6 +127,8 @@ public:
 private:
     void onCreate() override;
     void onStart() override;
+    void onLateUpdate() override;
+    void onPause(bool paused) override;
     void onQuit() override { saveEverything(); }
 
     void fillStock();
@@ -132,6 +136,8 @@ private:
     void saveStock(ResursTypeEnum changed);
     void prepareFirstVisit();
     void saveEverything();
+    void recordBuildData(const std::string& nameBuild, BuildTypeEnum type);
+    void recordAllBuildData();
     void endInterstitial(const char* result);
     void reportInterstitial(const char* result) const;
 
@@ -146,8 +152,8 @@ private:
 
     std::vector<ResursData> _allResurs;
     int _maxBackPackCapacity = 1;
-    /// Gains since the last periodic save.
-    int _setResursForSave = 0;
+    /// Something has changed in this tick that the files do not yet hold.
+    bool _unsaved = false;
     bool _stopAllClickToUi = false;
     Ref<Object> _buildCont, _lastSeller;
     Ref<AudioSource> backGraundMusic;
