@@ -102,7 +102,7 @@ void ArcadeGameController::saveEverything() {
     recordAllBuildData();
     Save();
     SaveMain();
-    _unsaved = false;
+    _unsaved = _unsavedMain = false;
 }
 
 // A gathered part, a paid instalment or a sale is in the files in the tick in which the screen shows it: one write
@@ -112,7 +112,8 @@ void ArcadeGameController::onLateUpdate() {
         return;
     recordAllBuildData();
     Save();
-    SaveMain();
+    if (std::exchange(_unsavedMain, false))
+        SaveMain();
 }
 
 // A paused game may be ended without another word.

@@ -56,8 +56,12 @@ public:
     void SaveMain();
     void SaveBuildData(const std::string& nameBuild, BuildTypeEnum type);
     void SavaAllBuildData();
-    /// The stock or a building has changed: the files follow at the end of this tick.
-    void keepSoon() { _unsaved = true; }
+    /// The stock or a building has changed: the town's file follows at the end of this tick, and the main save too
+    /// when the main game's money has changed.
+    void keepSoon(ResursTypeEnum changed = ResursTypeEnum::none) {
+        _unsaved = true;
+        _unsavedMain = _unsavedMain || changed == ResursTypeEnum::mainMoney;
+    }
 
     // ---- Buildings, tools and the trader.
 
@@ -153,7 +157,7 @@ private:
     std::vector<ResursData> _allResurs;
     int _maxBackPackCapacity = 1;
     /// Something has changed in this tick that the files do not yet hold.
-    bool _unsaved = false;
+    bool _unsaved = false, _unsavedMain = false;
     bool _stopAllClickToUi = false;
     Ref<Object> _buildCont, _lastSeller;
     Ref<AudioSource> backGraundMusic;

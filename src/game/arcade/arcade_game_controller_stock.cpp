@@ -39,7 +39,7 @@ void ArcadeGameController::SetResurse(ResursTypeEnum type, int val, bool needUpd
         SaveData.NewResursPicked = true;
     if (needUpdateUi)
         ArcadeMainUi::Instanse->SetResursCountUi(true);
-    keepSoon();
+    keepSoon(type);
 }
 
 // What is paid for is saved with its payment, by the building, or by the end of the tick.
@@ -49,7 +49,7 @@ void ArcadeGameController::SpendResurse(ResursTypeEnum type, int val, bool needS
     if (saveNeed)
         saveStock(type);
     else
-        keepSoon();
+        keepSoon(type);
 }
 
 void ArcadeGameController::saveStock(ResursTypeEnum changed) {
