@@ -1,8 +1,8 @@
 #include <nlohmann/json.hpp>
 
 #include <csignal>
-#include <fcntl.h>
 #include <cstdio>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,9 +30,9 @@ public:
         for (const int end : {toProgram[1], fromProgram[0]})
             posix_spawn_file_actions_addclose(&actions, end);
         const std::string program = (programFolder() / "playtest").string(), folder = data.string();
-        std::array arguments{const_cast<char*>(program.c_str()), const_cast<char*>("--data"),
-                             const_cast<char*>(folder.c_str()), const_cast<char*>("--seed"), const_cast<char*>("3"),
-                             static_cast<char*>(nullptr)};
+        std::array arguments{
+            const_cast<char*>(program.c_str()), const_cast<char*>("--data"), const_cast<char*>(folder.c_str()),
+            const_cast<char*>("--seed"),        const_cast<char*>("3"),      static_cast<char*>(nullptr)};
         if (posix_spawn(&_pid, program.c_str(), &actions, nullptr, arguments.data(), environ) != 0)
             throw std::runtime_error("playtest does not start");
         posix_spawn_file_actions_destroy(&actions);

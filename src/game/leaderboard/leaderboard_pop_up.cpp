@@ -150,7 +150,8 @@ void LeaderboardPopUp::StartCoin(RewardTypes type, int amount) {
     const int balance = isMoney ? controller.Money : controller.MoneyGold;
     Object& counter = isMoney ? *controller.MainUI->moneyContainer : *controller.MainUI->moneyGoldContainer;
     const auto arrived = [this, &controller, isMoney, amount] {
-        controller.countIn(isMoney ? GameController::Winnings{.money = amount} : GameController::Winnings{.gold = amount});
+        controller.countIn(isMoney ? GameController::Winnings{.money = amount}
+                                   : GameController::Winnings{.gold = amount});
         if (--_flightsUnderWay == 0)
             callAfter(0.3f, &LeaderboardPopUp::saveAndClose);
     };

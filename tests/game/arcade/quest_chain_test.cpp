@@ -1,6 +1,6 @@
+#include "engine/storage/files.h"
 #include "game/arcade/buildings/building_construction.h"
 #include "game/arcade/buildings/tool_sellers.h"
-#include "engine/storage/files.h"
 #include "playtest/campaign.h"
 #include "playtest/thumb.h"
 #include "town_fixture.h"

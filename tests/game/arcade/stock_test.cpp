@@ -59,10 +59,16 @@ TEST_F(Stock, EveryChangeIsOnDiskByTheEndOfItsTick) {
     arrive();
     const auto onDisk = [](Kind type) {
         const SaveArcade saved = readSaveArcade();
-        return type == Kind::wood ? saved.Wood : type == Kind::rock ? saved.Rock : type == Kind::arcadeMoney ? saved.ArcadeMoney : readSave().money;
+        return type == Kind::wood          ? saved.Wood
+               : type == Kind::rock        ? saved.Rock
+               : type == Kind::arcadeMoney ? saved.ArcadeMoney
+                                           : readSave().money;
     };
-    const struct { Kind type; int change; } changes[] = {
-        {Kind::wood, 1}, {Kind::wood, 1}, {Kind::rock, 200}, {Kind::arcadeMoney, 8},
+    const struct {
+        Kind type;
+        int change;
+    } changes[] = {
+        {Kind::wood, 1},        {Kind::wood, 1},  {Kind::rock, 200},      {Kind::arcadeMoney, 8},
         {Kind::mainMoney, 200}, {Kind::wood, -1}, {Kind::mainMoney, -50}, {Kind::wood, -50},
     };
     for (const auto& [type, change] : changes) {

@@ -152,12 +152,15 @@ TEST_F(LevelCanvas, TheWinIsOnDiskFromItsTickAndTheCoinsCountItOnce) {
     for (const bool multiplied : {false, true}) {
         SCOPED_TRACE(multiplied ? "multiplied" : "plain");
         enterLevel(1, {.moneyGold = 3, .money = 10});
+        const int bankedWins = readSaveArcade().CountWinLevelmain;
         canvas().HideAndShowAllElementOnStartLevel();
         level().AttamptEnemy();
-        ASSERT_TRUE(game.runUntil([] {
-            level().skipLevelRewards();
-            return level().LevelWIN;
-        }, 60));
+        ASSERT_TRUE(game.runUntil(
+            [] {
+                level().skipLevelRewards();
+                return level().LevelWIN;
+            },
+            60));
         const Cards colour = level().CardToRewardLevelType();
         const int cardsBefore = level().GetSave().Cards.GetCartCount(colour);
         const auto expectOnDisk = [&](int money) {
@@ -167,7 +170,7 @@ TEST_F(LevelCanvas, TheWinIsOnDiskFromItsTickAndTheCoinsCountItOnce) {
             EXPECT_EQ(onDisk.money, 10 + money);
             EXPECT_EQ(onDisk.moneyGold, 3 + level().MoneyGoldForLevel());
             EXPECT_EQ(onDisk.Cards.GetCartCount(colour), cardsBefore + level().CardToRewardLevelCount());
-            EXPECT_EQ(readSaveArcade().CountWinLevelmain, 1);
+            EXPECT_EQ(readSaveArcade().CountWinLevelmain, bankedWins + 1);
         };
         const int plain = canvas().FullRewardWinMoney();
         EXPECT_GT(plain, 0);
