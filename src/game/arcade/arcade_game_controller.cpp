@@ -99,9 +99,27 @@ void ArcadeGameController::SaveMain() {
 void ArcadeGameController::saveEverything() {
     // First, so that a plot which they open is saved as open.
     QuestController::Instance->runPendingFollowUps();
-    SavaAllBuildData();
+    recordAllBuildData();
     Save();
     SaveMain();
+    _unsaved = _unsavedMain = false;
+}
+
+// A gathered part, a paid instalment or a sale is in the files in the tick in which the screen shows it: one write
+// a tick however many there were, and every building with it, so that what the stock has paid the site holds too.
+void ArcadeGameController::onLateUpdate() {
+    if (!std::exchange(_unsaved, false))
+        return;
+    recordAllBuildData();
+    Save();
+    if (std::exchange(_unsavedMain, false))
+        SaveMain();
+}
+
+// A paused game may be ended without another word.
+void ArcadeGameController::onPause(bool paused) {
+    if (paused)
+        saveEverything();
 }
 
 void ArcadeGameController::GoToContract() {

@@ -5,6 +5,7 @@
 #include "game/core/save.h"
 #include "game/core/save_arcade.h"
 #include "game/core/static_setting.h"
+#include "game/core/time_to_play_all_time_inner.h"
 
 namespace dustmark {
 namespace {
@@ -63,6 +64,12 @@ Save readSave() {
 }
 
 bool writeSave(const Save& save) {
+    // A copy read at a scene's start would take back the seconds that the clock has stored since.
+    if (const int played = TimeToPlayAllTimeInner::GetSecondPlay(); played > save.timeToPlayAllTime) {
+        Save playedSoFar = save;
+        playedSoFar.timeToPlayAllTime = played;
+        return write(StaticSetting::GameFileName, playedSoFar);
+    }
     return write(StaticSetting::GameFileName, save);
 }
 
