@@ -89,7 +89,6 @@ library() {
     (cd "$work/source" && "build_${package//-/_}") >>"$log" 2>&1 &
     wait $! || fail "$log"
     rm -rf "$work"
-    rm -f "$root/stamps/$package="*
     touch "$root/stamps/$package=$version+$recipe"
     echo "$name built in $((SECONDS - start)) s" >&2
     return
