@@ -51,6 +51,11 @@ private:
     bool _coversScreen = false;
 };
 
+/// On an object over the screen: a world canvas that is drawn on top, such as a label over a building or a figure, is
+/// left out whole, for the eye and the finger, while it would run into this object's rectangle. So no label shows
+/// through a bar or a panel, or peeps out around its edges.
+class KeepsLabelsOut : public Component {};
+
 /// Fades, disables or lets touches through its whole tree.
 class Group : public Component {
 public:
