@@ -27,7 +27,7 @@ Clip stirring() {
 
 Object& addHint(Object& canvas) {
     Object& hint = node(canvas, "Helper", at(anchor::bottom, 0, 290).sized(280));
-    image(hint, "Base", "skin/stick", filling());
+    image(hint, "Base", "skin/stick", filling()).object().add<ui::KeepsLabelsOut>();
     Object& knob = image(hint, "Knob", "skin/knob", sized(140)).object();
     image(knob, "Hand", "icons/hand", at(35, -80).sized(170));
     label(hint, "Text", "DRAG TO MOVE", TextStyle::Heading, at(0, -205).sized(800, 90));
@@ -61,7 +61,8 @@ Object& addSwitch(Object& sheet, std::string name, std::string caption, std::str
 
 void addControls(ModeHud& hud) {
     Object& canvas = hud.object();
-    joystick(canvas, "Joystick");
+    // No fighter's name may run over the stick under the thumb.
+    joystick(canvas, "Joystick").base->object().add<ui::KeepsLabelsOut>();
 
     Object& warning = addWindow(hud, "LastHp");
     ui::Image& glow = image(warning, "Glow", "skin/vignette", filling());

@@ -95,6 +95,16 @@ private:
     std::size_t _arrangedFor = 0;
 };
 
+/// Shows the texts in its tree whose objects bear one of `names` at one size: the smallest that any of them shrinks
+/// to. So the rows of a list keep to one size of letters, whatever each row says.
+class MatchingTextSize : public Component {
+public:
+    std::vector<std::string> names;
+
+private:
+    void onLateUpdate() override;
+};
+
 /// The outermost canvas on or above the object; null when there is none.
 Canvas* rootCanvasOf(const Object& object);
 
