@@ -30,7 +30,9 @@ Object& addHint(Object& canvas) {
     image(hint, "Base", "skin/stick", filling()).object().add<ui::KeepsLabelsOut>();
     Object& knob = image(hint, "Knob", "skin/knob", sized(140)).object();
     image(knob, "Hand", "icons/hand", at(35, -80).sized(170));
-    label(hint, "Text", "DRAG TO MOVE", TextStyle::Heading, at(0, -205).sized(800, 90));
+    label(hint, "Text", "DRAG TO MOVE", TextStyle::Heading, at(0, -205).sized(800, 90))
+        .object()
+        .add<ui::KeepsLabelsOut>();
     return motion::play(hint, stirring());
 }
 
