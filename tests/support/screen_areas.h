@@ -22,7 +22,8 @@ inline ui::Area upToTheTop(const ui::Area& low) {
 inline std::vector<ui::Area> labelAreas() {
     std::map<const ui::Canvas*, ui::Area> labels;
     for (const ui::Shown& item : perLaunch<ui::Interface>().shownGraphics()) {
-        if (item.root->space != ui::Canvas::Space::World || !item.root->onTop || item.tint.a * item.graphic->color.a <= 0)
+        if (item.root->space != ui::Canvas::Space::World || !item.root->onTop ||
+            item.tint.a * item.graphic->color.a <= 0)
             continue;
         const ui::Area own = item.graphic->rect().screenArea();
         const auto [place, isNew] = labels.try_emplace(item.root, own);

@@ -38,6 +38,7 @@ Object& addListFromTop(Object& parent, std::string name, Placement place) {
 
 void addClock(MainUI& hud) {
     Object& plate = panel(hud.object(), "Clock", Surface::Shade, at(anchor::top, 0, -100).sized(340, 120));
+    plate.add<ui::KeepsLabelsOut>();
     image(plate, "Icon", "icons/clock", at(anchor::left, 62, 0).sized(88));
     hud.timerText = readout(plate, "Time", "", TextStyle::Heading, at(48, 0).sized(210, 90));
 }

@@ -77,12 +77,17 @@ void addControls(ModeHud& hud) {
 
 ui::Button& addCornerButtons(ModeHud& hud) {
     const auto corner = [](float y) { return at(anchor::topLeft, 95, y).sized(130); };
-    roundButton(hud.object(), "Exit", "icons/home", Tone::Leave, corner(-100)).onPress(hud, &ModeHud::OpenExitWindow);
-    return roundButton(hud.object(), "Options", "icons/gear", Tone::Wood, corner(-245));
+    ui::Button& exit = roundButton(hud.object(), "Exit", "icons/home", Tone::Leave, corner(-100));
+    exit.onPress(hud, &ModeHud::OpenExitWindow).object().add<ui::KeepsLabelsOut>();
+    ui::Button& options = roundButton(hud.object(), "Options", "icons/gear", Tone::Wood, corner(-245));
+    options.object().add<ui::KeepsLabelsOut>();
+    return options;
 }
 
 ui::Text& addMoneyCounter(ModeHud& hud) {
-    return pill(hud.object(), "Money", "icons/money", at(anchor::topRight, -150, -100).sized(250, 84));
+    ui::Text& counter = pill(hud.object(), "Money", "icons/money", at(anchor::topRight, -150, -100).sized(250, 84));
+    counter.object().parent()->add<ui::KeepsLabelsOut>();
+    return counter;
 }
 
 Object& addWindow(ModeHud& hud, std::string name) {

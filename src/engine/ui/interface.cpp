@@ -81,9 +81,9 @@ void keepLabelsOut(Collected& collected) {
                 place->second = {glm::min(place->second.min, own.min), glm::max(place->second.max, own.max)};
         }
     std::set<const Canvas*> intruders;
-    for (const auto& [root, area] : labels)
-        if (std::ranges::any_of(collected.keptFree, [&](const Area& free) { return free.overlaps(area); }))
-            intruders.insert(root);
+    for (const auto& label : labels)
+        if (std::ranges::any_of(collected.keptFree, [&](const Area& free) { return free.overlaps(label.second); }))
+            intruders.insert(label.first);
     std::erase_if(collected.shown, [&](const Shown& item) { return intruders.contains(item.root); });
 }
 

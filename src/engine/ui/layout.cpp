@@ -114,9 +114,8 @@ void rebuildLayout(Object& root) {
 
 void MatchingTextSize::onLateUpdate() {
     std::vector<Text*> texts = object().allInChildren<Text>();
-    std::erase_if(texts, [this](const Text* text) {
-        return std::ranges::find(names, text->object().name) == names.end();
-    });
+    std::erase_if(texts,
+                  [this](const Text* text) { return std::ranges::find(names, text->object().name) == names.end(); });
     float smallest = 1;
     for (Text* text : texts) {
         text->largestShare = 1;

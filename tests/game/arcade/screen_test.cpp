@@ -19,8 +19,8 @@ TEST_F(Screen, NoLabelOfTheTownRunsIntoTheCountersAlongTheTopOrTheQuestUnderThem
         const std::vector<ui::Area> labels = labelAreas();
         for (const ui::Area& label : labels)
             for (const ui::Area& free : keptFree)
-                EXPECT_FALSE(free.overlaps(label)) << size.x << " x " << size.y << ": a label at " << label.min.x
-                                                   << ", " << label.min.y;
+                EXPECT_FALSE(free.overlaps(label))
+                    << size.x << " x " << size.y << ": a label at " << label.min.x << ", " << label.min.y;
         return labels.size();
     };
     for (const Vec2& size : screens) {

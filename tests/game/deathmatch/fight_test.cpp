@@ -301,7 +301,8 @@ TEST_F(FightTest, NamesOverTheFightersKeepOutOfTheFeedTheBoardAndTheStick) {
     bringNameTo(screenSize() * Vec2{0.5f, 0.7f});
     EXPECT_TRUE(shown());
     game.down({0.5f, 0.2f}); // the stick is under the thumb
-    for (const char* widget : {"Feed/Kill", "Board/Place1", "Board/Place3", "Joystick/Base"}) {
+    for (const char* widget :
+         {"Feed/Kill", "Board/Place1", "Board/Place3", "Joystick/Base", "Canvas/Exit", "Canvas/Clock"}) {
         const ui::Area kept = areaOf(widget);
         bringNameTo(kept.at({0.5f, 0.5f}));
         EXPECT_FALSE(shown()) << widget;
@@ -320,8 +321,8 @@ TEST_F(FightTest, TheNamesOfTheFeedAndOfTheBoardKeepToOneSizeInEach) {
     MainUI::Instance->AddEnemyName("Al", "Bartholomew9999999", 30);
     MainUI::Instance->AddEnemyName("Bartholomew9999999", "Al", 30);
     game.tick();
-    for (const auto& [list, names] : {std::pair{"Feed", std::set<std::string>{"Killer", "Victim"}},
-                                      {"Board", std::set<std::string>{"Name"}}}) {
+    for (const auto& [list, names] :
+         {std::pair{"Feed", std::set<std::string>{"Killer", "Victim"}}, {"Board", std::set<std::string>{"Name"}}}) {
         std::set<float> sizes;
         for (const ui::Text* text : getObject(list).allInChildren<ui::Text>())
             if (names.contains(text->object().name))

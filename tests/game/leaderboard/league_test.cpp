@@ -10,8 +10,8 @@
 #include "game/services/max_ads.h"
 #include "playtest/campaign.h"
 #include "playtest/widgets.h"
-#include "support/screen_areas.h"
 #include "support/level_fixture.h"
+#include "support/screen_areas.h"
 
 namespace dustmark {
 namespace {

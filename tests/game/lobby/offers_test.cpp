@@ -1,6 +1,6 @@
 #include "engine/storage/preferences.h"
-#include "game/core/static_setting.h"
 #include "game/core/entities_locator.h"
+#include "game/core/static_setting.h"
 #include "game/lobby/lobby_fixture.h"
 #include "game/services/purchaser.h"
 #include "game/ui/offers/popup_chalange_ui.h"
@@ -163,8 +163,7 @@ TEST_F(OffersTest, BothOffersToRemoveAdvertisementsShowTheStoresPriceOnTheirButt
     arriveAt(18);
     game.tapWhenReady("ChallengeOffer/Panel/Later");
     ASSERT_TRUE(game.runUntil([] { return findObject("ADS_OR_NOADS_window_new"); }));
-    const std::string price =
-        EntitiesLocator::Instance().purchaser->GetPrice(PurchaseHelper::PurchaseTypeEnum::no_ads);
+    const std::string price = EntitiesLocator::Instance().purchaser->GetPrice(PurchaseHelper::PurchaseTypeEnum::no_ads);
     ASSERT_THAT(price, testing::EndsWith(" USD"));
     EXPECT_EQ(textOf("ADS_OR_NOADS_window_new/Panel/Buy/Price"), price);
 

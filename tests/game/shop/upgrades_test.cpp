@@ -75,8 +75,8 @@ TEST_F(UpgradeWindow, SellsDamageWhileTheMoneyLastsAndThenOffersAnAdvertisement)
 
 TEST_F(UpgradeWindow, EachRowCountsWhatTheStatsBesideItShowAndABoughtLevelFillsItsBar) {
     const auto expectRowsAsStats = [] {
-        for (const auto& [row, stat] : {std::pair{"Update_damage", "damage"}, {"Update_reload", "reload"},
-                                        {"Update_aim", "aim"}})
+        for (const auto& [row, stat] :
+             {std::pair{"Update_damage", "damage"}, {"Update_reload", "reload"}, {"Update_aim", "aim"}})
             EXPECT_EQ(text(fmt::format("{}/UPGRADE_NUM_Text", row)), text(fmt::format("Stats/{}/Text", stat))) << row;
     };
     const auto fill = [] { return getObject("Update_damage/Progress_bar_2").get<ui::Image>().fillAmount; };
@@ -85,8 +85,8 @@ TEST_F(UpgradeWindow, EachRowCountsWhatTheStatsBesideItShowAndABoughtLevelFillsI
     EXPECT_FLOAT_EQ(fill(), 0);
 
     // A new bar needs one upgrade, and the next one two.
-    for (const auto& [title, filled] : {std::pair{"BASE DAMAGE (2)", 1.f}, {"BASE DAMAGE (2)", 0.5f},
-                                        {"BASE DAMAGE (3)", 1.f}}) {
+    for (const auto& [title, filled] :
+         {std::pair{"BASE DAMAGE (2)", 1.f}, {"BASE DAMAGE (2)", 0.5f}, {"BASE DAMAGE (3)", 1.f}}) {
         game.tap(buyDamage);
         game.run(2);
         expectRowsAsStats();

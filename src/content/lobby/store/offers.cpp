@@ -32,10 +32,8 @@ ui::Button& addNoAdsPitch(Object& sheet) {
     addPromise(sheet, "Rewards", "icons/video", "Videos that pay a reward stay, if you want them");
     ui::Button& buy = button(sheet, "Buy", "REMOVE ADS", Tone::Go, sized(600, 176));
     put(buy.object().child("Text"), at(0, 24).sized(540, 84));
-    readout(buy.object(), "Price", "", TextStyle::Label, at(0, -44).sized(420, 58))
-        .object()
-        .add<PriceText>()
-        .product = PurchaseHelper::PurchaseTypeEnum::no_ads;
+    ui::Text& price = readout(buy.object(), "Price", "", TextStyle::Label, at(0, -44).sized(420, 58));
+    price.object().add<PriceText>().product = PurchaseHelper::PurchaseTypeEnum::no_ads;
     return buy;
 }
 
