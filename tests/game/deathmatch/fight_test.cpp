@@ -9,6 +9,7 @@
 #include "game/deathmatch/power_ups.h"
 #include "playtest/thumb.h"
 #include "support/screen_areas.h"
+#include "support/two_fingers.h"
 
 #include <set>
 
@@ -72,6 +73,11 @@ protected:
         return nullptr;
     }
 };
+
+TEST_F(FightTest, TheStickKeepsToTheFingerThatTookIt) {
+    enterQuietArena();
+    expectTheStickKeepsToItsFinger(game, [] { return hero().object().position(); });
+}
 
 TEST_F(FightTest, EveryPointOfTheArenaCanBeWalkedTo) {
     enterArena();
