@@ -1,8 +1,10 @@
 #include "engine/ui/controls.h"
+#include "game/core/static_setting.h"
 #include "game/ui/shop/new_shop_controllet.h"
 #include "game/ui/shop/popap_hero_twist_lobby.h"
 #include "playtest/campaign.h"
 #include "support/level_fixture.h"
+#include "support/two_fingers.h"
 
 namespace dustmark {
 namespace {
@@ -30,6 +32,43 @@ protected:
     Save save;
 };
 
+TEST_F(HeroShop, TheSlotsScrollWithTheFingerThatDragsThem) {
+    openShop();
+    const auto shown = findAll<ui::ScrollView>();
+    const auto slots =
+        std::ranges::find(shown, "Slots", [](const ui::ScrollView* view) { return view->object().name; });
+    ASSERT_NE(slots, shown.end());
+    ui::ScrollView& list = **slots;
+    const ui::Rect& content = *list.content;
+    const Vec2 a = *findTapTarget(slot(1, "Open")).point, b = *findTapTarget(slot(2, "Open")).point;
+    // Up by a tenth of the screen; a finger alone shows how far that takes the slots.
+    const auto drag = [&](int finger) {
+        const Vec2 from = content.anchoredPosition();
+        for (int step = 1; step <= 5; ++step)
+            game.move(a + twoFingerNudge + Vec2{0, 0.02f * static_cast<float>(step)}, finger);
+        return content.anchoredPosition() - from;
+    };
+    // From the top each time, so that an end does not hold the slots back more than once.
+    const auto fromTheTop = [&] {
+        game.run(2);
+        list.setScrollPosition({0, 1});
+    };
+    fromTheTop();
+    game.down(a);
+    game.move(a + twoFingerNudge);
+    const Vec2 alone = drag(0);
+    game.up();
+    ASSERT_GT(alone.y, 50);
+
+    for (const TwoFingers& order : twoFingerOrders) {
+        SCOPED_TRACE(order.name);
+        Vec2 moved;
+        play(game, order, {.a = a, .b = b, .ready = fromTheTop, .work = [&](int finger) { moved = drag(finger); }});
+        EXPECT_NEAR(moved.y, alone.y, 1);
+        EXPECT_NEAR(moved.x, 0, 1);
+    }
+}
+
 TEST_F(HeroShop, WearsOnlyWhatIsOpenAndKeepsItOverARelaunch) {
     openShop();
     EXPECT_FALSE(canTap(slot(3, "Open")));
@@ -46,6 +85,19 @@ TEST_F(HeroShop, WearsOnlyWhatIsOpenAndKeepsItOverARelaunch) {
     pressOnToLobby(game);
     EXPECT_EQ(hero().GetHealth(), 105);
     EXPECT_EQ(hero().GetHeroAmmoAmount(), 5);
+}
+
+TEST_F(HeroShop, TheRifleCardsCountDamageAsThePanelOfTheCarriedRifleDoes) {
+    save.heroDamageLevel = 3;
+    openShop("Tab_rifles");
+    EXPECT_EQ(text(slot(1, "Open/Dmg/Text_dmg")), text("Info/damage/Text"));
+    EXPECT_EQ(text("Info/damage/Text"), std::to_string(hero().GetDamagePower()));
+    const int upgrades = StaticSetting::GetDamageForLevelUpgrade();
+    EXPECT_EQ(text(slot(2, "Open/Dmg/Text_dmg")), std::to_string(StaticSetting::GetRiffleDamage(2) + upgrades));
+
+    game.tap(slot(2, "Open"));
+    game.tick(2);
+    EXPECT_EQ(text(slot(2, "Open/Dmg/Text_dmg")), text("Info/damage/Text"));
 }
 
 TEST_F(HeroShop, LevellingASkinTakesCardsAndGoldWearsItAndOpensItsPerk) {
