@@ -52,8 +52,8 @@ public:
 
     // ---- Saving.
 
-    void Save();
-    void SaveMain();
+    void Save(Durability durability = Durability::Synced);
+    void SaveMain(Durability durability = Durability::Synced);
     void SaveBuildData(const std::string& nameBuild, BuildTypeEnum type);
     void SavaAllBuildData();
     /// The stock or a building has changed: the town's file follows at the end of this tick, and the main save too

@@ -9,6 +9,7 @@
 #include "game/deathmatch/particle_manager.h"
 #include "game/deathmatch/walls.h"
 #include "playtest/bot.h"
+#include "support/screen_areas.h"
 
 #include <set>
 
@@ -108,6 +109,18 @@ TEST_F(MatchTest, TheResultsRankEveryoneAndTheClaimPaysOnce) {
     EXPECT_EQ(save.currentIOLevel, 1);
     ASSERT_EQ(save.DeathMatchDataChalange.size(), 1u);
     EXPECT_EQ(save.DeathMatchDataChalange[0].OpenLevel, 25);
+}
+
+TEST_F(MatchTest, TheResultsDimTheMoneyCounterAndTheirCoinsFlyOverThem) {
+    reachResults(3, {.adsOffPurchase = true});
+    const Object &counter = getObject("Canvas/Money"), &results = getObject("Canvas/WinWindow");
+    EXPECT_LT(drawingPlacesOf(counter).back(), drawingPlacesOf(results).front());
+
+    game.tap("WinWindow/Panel/Claim");
+    game.run(0.5f);
+    const std::vector<int> coins = drawingPlacesOf(getObject("Money/Icon/Coins"));
+    ASSERT_FALSE(coins.empty());
+    EXPECT_GT(coins.front(), drawingPlacesOf(results).back());
 }
 
 TEST_F(MatchTest, AnAdvertisementTriplesTheRewardAndTheLastMatchWrapsRound) {

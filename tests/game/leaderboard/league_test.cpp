@@ -9,7 +9,9 @@
 #include "game/leaderboard/nickname_generator.h"
 #include "game/services/max_ads.h"
 #include "playtest/campaign.h"
+#include "playtest/widgets.h"
 #include "support/level_fixture.h"
+#include "support/screen_areas.h"
 
 namespace dustmark {
 namespace {
@@ -110,6 +112,36 @@ TEST_F(LeagueTest, TheTableScrollsToThePlayerShowsRewardsAndTakesANewName) {
     EXPECT_FALSE(level().pause);
     enterLevel(7);
     EXPECT_EQ(season().playerName, "Bob12abcdefghi");
+}
+
+TEST_F(LeagueTest, TheFirstTipHidesNoRowAndATouchOfItsButtonPutsItAwayHoweverLong) {
+    enterLevel(7);
+    game.tapWhenReady("Tab_leagues");
+    game.run(2.5f);
+    const ui::Area tip = areaOf("Header/Tip"), list = areaOf("LeaderBoard/List");
+    std::vector<std::string> covered;
+    for (const ui::Rect* row : getObject("LeaderBoard/List").allInChildren<ui::Rect>())
+        if (const std::string& name = row->object().name; name.starts_with("Row_") || name == "Line")
+            if (const ui::Area area = row->screenArea(); list.overlaps(area)) {
+                const ui::Area seen{glm::max(area.min, list.min), glm::min(area.max, list.max)};
+                if (tip.overlaps(seen))
+                    covered.push_back(name);
+            }
+    EXPECT_THAT(covered, IsEmpty());
+
+    const Vec2 help = *findTapTarget("Header/Help").point;
+    const auto touchHelp = [&](float seconds) {
+        game.down(help);
+        game.run(seconds);
+        game.up();
+        game.run(0.5f);
+        return findObject("Header/Tip") != nullptr;
+    };
+    EXPECT_FALSE(touchHelp(0.3f));
+    EXPECT_TRUE(touchHelp(0.1f));
+    EXPECT_FALSE(touchHelp(0.05f));
+    EXPECT_TRUE(touchHelp(0.3f));
+    EXPECT_FALSE(touchHelp(0.3f));
 }
 
 TEST_F(LeagueTest, ASeasonThatRunsOutOverTheTablePaysOnceAndTheLoserStays) {
