@@ -67,37 +67,41 @@ export async function plantSaves(browser, url, folder, records = {}) {
 /// folder's SIZE is "folder"), and anything else as JSON, with a Date as {date: TIME} and bytes as {bytes: [...]}.
 export async function storedRecords(page, url) {
   if (url) await page.goto(`${url}manifest.webmanifest`);
-  return page.evaluate(
-    () =>
-      new Promise((resolve, reject) => {
-        const opening = indexedDB.open('/data');
-        opening.onerror = () => reject(opening.error);
-        opening.onsuccess = () => {
-          const database = opening.result;
-          const found = {};
-          if (!database.objectStoreNames.contains('FILE_DATA')) return resolve(found);
-          const cursor = database.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
-          cursor.onsuccess = () => {
-            if (!cursor.result) {
-              database.close();
-              resolve(found);
-              return;
-            }
-            const { key, value } = cursor.result;
-            const file = key.startsWith?.('/data/') && value?.timestamp instanceof Date;
-            found[key] = file
-              ? `${value.timestamp.getTime()} ${value.contents?.length ?? 'folder'}`
-              : JSON.stringify(value, function (name, described) {
-                  const raw = this[name];
-                  if (raw instanceof Date) return { date: raw.getTime() };
-                  if (ArrayBuffer.isView(raw)) return { bytes: [...raw] };
-                  return described;
-                });
-            cursor.result.continue();
-          };
+  return page.evaluate(async () => {
+    // Opening a database that is not there would make it, at a version that the game then waits to upgrade.
+    if (!(await indexedDB.databases()).some(({ name }) => name === '/data')) return {};
+    return new Promise((resolve, reject) => {
+      const opening = indexedDB.open('/data');
+      opening.onerror = () => reject(opening.error);
+      opening.onsuccess = () => {
+        const database = opening.result;
+        const found = {};
+        if (!database.objectStoreNames.contains('FILE_DATA')) {
+          database.close();
+          return resolve(found);
+        }
+        const cursor = database.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
+        cursor.onsuccess = () => {
+          if (!cursor.result) {
+            database.close();
+            resolve(found);
+            return;
+          }
+          const { key, value } = cursor.result;
+          const file = key.startsWith?.('/data/') && value?.timestamp instanceof Date;
+          found[key] = file
+            ? `${value.timestamp.getTime()} ${value.contents?.length ?? 'folder'}`
+            : JSON.stringify(value, function (name, described) {
+                const raw = this[name];
+                if (raw instanceof Date) return { date: raw.getTime() };
+                if (ArrayBuffer.isView(raw)) return { bytes: [...raw] };
+                return described;
+              });
+          cursor.result.continue();
         };
-      }),
-  );
+      };
+    });
+  });
 }
 
 /// The files and folders of the data folder among `records`.
