@@ -51,6 +51,8 @@ public:
     bool wraps = false;
     /// Gets smaller as far as it must to stay inside the rectangle.
     bool shrinksToFit = true;
+    /// The most of its font size that it is shown at; a `SameTextSize` lowers it.
+    float largestShare = 1;
     /// As a share of the font size.
     float outline = 0;
     Color outlineColor = colors::black;
@@ -75,6 +77,16 @@ private:
         float fontSize = 0, width = 0;
         Vec2 size;
     } _measured;
+};
+
+/// Gives texts that are read side by side, such as the captions of a row of tabs, one size: the largest at which each
+/// of those shown fits. A long word then takes the others down with it, rather than standing out small among them.
+class SameTextSize : public Component {
+public:
+    Refs<Text> texts;
+
+private:
+    void onLateUpdate() override;
 };
 
 } // namespace dustmark::ui

@@ -63,11 +63,11 @@ float shareThatFits(Vec2 size, Vec2 room) {
 }
 
 std::pair<Block, float> fit(const Text& text, const std::vector<Letter>& letters, Vec2 room) {
-    Block block = breakLines(text, letters, room.x);
     if (!text.shrinksToFit)
-        return {block, 1.f};
+        return {breakLines(text, letters, room.x), 1.f};
+    float share = std::clamp(text.largestShare, smallestWrappedShare, 1.f);
+    Block block = breakLines(text, letters, room.x / share);
     // Smaller letters wrap differently, so the size is found by trying.
-    float share = 1;
     while (text.wraps && share > smallestWrappedShare && shareThatFits(block.size, room) < share) {
         share *= shrinkStep;
         block = breakLines(text, letters, room.x / share);
@@ -111,6 +111,18 @@ Vec2 Text::preferredSize() const {
 
 float Text::shrinkage() const {
     return typeset(*this).shrinkage;
+}
+
+void SameTextSize::onLateUpdate() {
+    float common = 1;
+    for (const Ref<Text>& text : texts)
+        if (text && text->object().activeInHierarchy()) {
+            text->largestShare = 1;
+            common = std::min(common, text->shrinkage());
+        }
+    for (const Ref<Text>& text : texts)
+        if (text)
+            text->largestShare = common;
 }
 
 } // namespace dustmark::ui
