@@ -26,6 +26,7 @@ ui::Image& fill(Object& parent, Color color, Placement place) {
 /// Gives the text of a box that shows what was typed or chosen.
 ui::Text& field(Object& object, float rightMargin) {
     skin::stretched(object, "field", 36).takesTouches = true;
+    skin::widenTarget(object);
     ui::Text& text = readout(object, "Text", "", TextStyle::Body, filling({36, 14, rightMargin, 14}));
     text.wraps = false;
     text.fontSize = 50;
