@@ -1,4 +1,6 @@
+#include "engine/base/launch.h"
 #include "engine/base/text.h"
+#include "engine/ui/interface.h"
 #include "engine/scene/scene.h"
 #include "game/ui/localisation/localisation_no_ads.h"
 #include "playtest/campaign.h"
@@ -21,6 +23,15 @@ constexpr const char* languages[]{"en-en", "ru-ru", "de-de", "es-es", "pt-pt", "
 constexpr const char* nameFields[]{"LeaderBoard/List/Rows/Content/*/Row_*/Name", "Consent/Language",
                                    "Consent/Language/List/Box/Options/Content/*",
                                    "Health bar/Container/Name"};
+/// Captions read side by side, which are shown at one size.
+const std::vector<std::vector<std::string>> rowsOfCaptions{
+    {"Tabs/Tab_skins/Text", "Tabs/Tab_faces/Text", "Tabs/Tab_rifles/Text"},
+    {"Links/Privacy/Text", "Links/Terms/Text"},
+    {"Canvas/Buttons/Button_shop/Text", "Canvas/Buttons/Button_town/Text", "RightButtons/Button_challenges/Text",
+     "Canvas/Button_noads/Text"},
+    {"Rewards/reward/Text", "Rewards/headShot/Text", "Rewards/gold/Text", "Rewards/cards/Text"},
+};
+
 /// And the game's own.
 constexpr const char* properNames[]{"DUSTMARK"};
 
@@ -167,7 +178,18 @@ protected:
     }
 };
 
-TEST_F(WindowsTest, EveryTextShownIsInTheTableOfItsLanguage) {
+/// The font size at which each caption of the row is shown, where it is.
+std::map<std::string, float> shownSizes(const std::vector<std::string>& row) {
+    std::map<std::string, float> sizes;
+    for (const ui::Shown& shown : perLaunch<ui::Interface>().shownGraphics())
+        if (const auto* text = dynamic_cast<const ui::Text*>(shown.graphic))
+            for (const std::string& ending : row)
+                if (('/' + text->object().path()).ends_with('/' + ending))
+                    sizes[text->text] = text->fontSize * text->shrinkage();
+    return sizes;
+}
+
+TEST_F(WindowsTest, EveryTextShownIsInTheTableOfItsLanguageAndARowReadsAtOneSize) {
     for (const char* language : languages) {
         const std::vector<std::u32string> cells = cellsOf(language);
         std::set<std::string> listed;
@@ -176,6 +198,18 @@ TEST_F(WindowsTest, EveryTextShownIsInTheTableOfItsLanguage) {
                 if (!isNameField(widget.path) && hasWordsBeyond(cells, widget.text) &&
                     listed.insert(widget.text).second)
                     ADD_FAILURE() << language << ", " << window << ": \"" << widget.text << "\" at " << widget.path;
+            for (const std::vector<std::string>& row : rowsOfCaptions) {
+                const std::map<std::string, float> sizes = shownSizes(row);
+                if (sizes.size() < 2)
+                    continue;
+                const auto [smallest, largest] = std::ranges::minmax(sizes | std::views::values);
+                if (smallest < 0.98f * largest && listed.insert(row.front()).second) {
+                    std::string shown;
+                    for (const auto& [text, size] : sizes)
+                        shown += fmt::format(" \"{}\" at {:.1f}", text, size);
+                    ADD_FAILURE() << language << ", " << window << ": a row of captions shows" << shown;
+                }
+            }
         });
     }
 }
