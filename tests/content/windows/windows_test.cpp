@@ -1,5 +1,7 @@
+#include "content/kit/scenery/lettering.h"
 #include "engine/base/launch.h"
 #include "engine/base/text.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/interface.h"
 #include "engine/scene/scene.h"
 #include "game/ui/localisation/localisation_no_ads.h"
@@ -32,8 +34,8 @@ const std::vector<std::vector<std::string>> rowsOfCaptions{
     {"Rewards/reward/Text", "Rewards/headShot/Text", "Rewards/gold/Text", "Rewards/cards/Text"},
 };
 
-/// And the game's own.
-constexpr const char* properNames[]{"DUSTMARK"};
+/// And the game's own, and its railway's.
+constexpr const char* properNames[]{"DUSTMARK", "D.M.R."};
 
 bool isLetter(char32_t c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) ||
@@ -134,6 +136,8 @@ protected:
         // A new player, who sees the first screen.
         for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
             std::filesystem::remove_all(entry);
+        // What was read of them while the game was set up, too.
+        preferences().clear();
         serviceSettings().language = language;
         Save save;
         save.currLevel = 21;
@@ -192,8 +196,15 @@ std::map<std::string, float> shownSizes(const std::vector<std::string>& row) {
 TEST_F(WindowsTest, EveryTextShownIsInTheTableOfItsLanguageAndARowReadsAtOneSize) {
     for (const char* language : languages) {
         const std::vector<std::u32string> cells = cellsOf(language);
-        std::set<std::string> listed;
+        std::set<std::string> listed, lobbySigns;
         walkWindows(language, [&](const std::string& window) {
+            // The signs of the town, painted on its buildings; the lobby's scenery has signs of its own.
+            if (window == "the lobby")
+                lobbySigns = kit::letteredTexts();
+            if (window == "the town")
+                for (const std::string& sign : kit::letteredTexts())
+                    if (!lobbySigns.contains(sign) && hasWordsBeyond(cells, sign))
+                        ADD_FAILURE() << language << ", the town: a sign says \"" << sign << '"';
             for (const Widget& widget : visibleWidgets())
                 if (!isNameField(widget.path) && hasWordsBeyond(cells, widget.text) &&
                     listed.insert(widget.text).second)

@@ -1,6 +1,7 @@
 #include "content/kit/modelling/model.h"
 
 #include "engine/base/log.h"
+#include "game/ui/localisation/localisation_no_ads.h"
 
 #include <map>
 #include <numeric>
@@ -185,7 +186,8 @@ MeshPtr cachedMesh(const std::string& name, const std::function<void(Model&)>& b
     };
     static std::map<std::string, Entry> meshes;
     const std::string maker = fmt::format("{}:{}", callerFile, callerLine);
-    Entry& entry = meshes[name];
+    // Signs are painted in the player's language, so each language has meshes of its own.
+    Entry& entry = meshes[fmt::format("{}\n{}", name, LocalisationNoAds::playerLanguage())];
     if (!entry.mesh) {
         Model model{seedOf(name)};
         build(model);
