@@ -1,7 +1,6 @@
 #include "content/kit/scenery/lettering.h"
 #include "engine/base/launch.h"
 #include "engine/base/text.h"
-#include "engine/storage/preferences.h"
 #include "engine/ui/interface.h"
 #include "engine/scene/scene.h"
 #include "game/ui/localisation/localisation_no_ads.h"
@@ -136,8 +135,6 @@ protected:
         // A new player, who sees the first screen.
         for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
             std::filesystem::remove_all(entry);
-        // What was read of them while the game was set up, too.
-        preferences().clear();
         serviceSettings().language = language;
         Save save;
         save.currLevel = 21;

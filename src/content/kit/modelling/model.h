@@ -126,9 +126,12 @@ private:
     std::vector<Mesh> _slots;
 };
 
-/// The mesh of this name, built at the first call in each language and shared from then on. The name also seeds the model. A name
+/// The mesh of this name, built at the first call and shared from then on. The name also seeds the model. A name
 /// belongs to one call in the code: another that asks for it fails, since it would get whichever was built first.
 MeshPtr cachedMesh(const std::string& name, const std::function<void(Model&)>& build,
+                   const char* callerFile = __builtin_FILE(), int callerLine = __builtin_LINE());
+/// The same for a mesh with words painted on it: one for each language, built as the one of that name would be.
+MeshPtr cachedMesh(const std::string& name, std::string_view language, const std::function<void(Model&)>& build,
                    const char* callerFile = __builtin_FILE(), int callerLine = __builtin_LINE());
 
 Outline circleOutline(float radius, int sides);
