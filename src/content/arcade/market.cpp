@@ -113,7 +113,8 @@ void addShootingRange(Object& scene) {
         [](Site& site, Model& m) {
             m.mirrored([&] { m.cylinder({half, 0, 0}, 0.12f, beamHeight + 0.9f, bark, 6); });
             m.rod({-half - 0.3f, beamHeight, 0}, {half + 0.3f, beamHeight, 0}, 0.09f, wood);
-            signboard(m, {0, beamHeight + 0.55f, -0.1f}, {2 * half, 0.66f}, translated("TRY YOUR AIM"), paleWood, darkLeather);
+            signboard(m, {0, beamHeight + 0.55f, -0.1f}, {2 * half, 0.66f}, translated("TRY YOUR AIM"), paleWood,
+                      darkLeather);
             for (const float x : {-1.4f, 0.f, 1.4f})
                 site.add({.kind = "hay", .at = {x, 0, 1.5f}, .scale = 0.9f});
             site.add({.kind = "sandbags", .at = {0, 0, -1.6f}, .size = {2 * half, 0.55f, 0.5f}});

@@ -170,8 +170,8 @@ void addLobbyOverlay(MainUI& canvas, Object& scene, GameController& controller) 
     addStoreShortcuts(canvas);
     // The captions at the sides are read as one column.
     auto& captions = root.add<ui::SameTextSize>();
-    for (const char* side : {"Buttons/Button_shop", "Buttons/Button_town", "Buttons/RightButtons/Button_challenges",
-                             "Button_noads"})
+    for (const char* side :
+         {"Buttons/Button_shop", "Buttons/Button_town", "Buttons/RightButtons/Button_challenges", "Button_noads"})
         if (const Object* button = root.findChild(side))
             captions.texts.push_back(button->child("Text").get<ui::Text>());
 

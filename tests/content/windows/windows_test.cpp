@@ -1,8 +1,8 @@
 #include "content/kit/scenery/lettering.h"
 #include "engine/base/launch.h"
 #include "engine/base/text.h"
-#include "engine/ui/interface.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/interface.h"
 #include "game/ui/localisation/localisation_no_ads.h"
 #include "playtest/campaign.h"
 #include "support/level_fixture.h"
@@ -22,8 +22,7 @@ constexpr const char* languages[]{"en-en", "ru-ru", "de-de", "es-es", "pt-pt", "
 
 /// Where the interface shows names of players, and of languages in their own words, which no table translates.
 constexpr const char* nameFields[]{"LeaderBoard/List/Rows/Content/*/Row_*/Name", "Consent/Language",
-                                   "Consent/Language/List/Box/Options/Content/*",
-                                   "Health bar/Container/Name"};
+                                   "Consent/Language/List/Box/Options/Content/*", "Health bar/Container/Name"};
 /// Captions read side by side, which are shown at one size.
 const std::vector<std::vector<std::string>> rowsOfCaptions{
     {"Tabs/Tab_skins/Text", "Tabs/Tab_faces/Text", "Tabs/Tab_rifles/Text"},
@@ -58,8 +57,8 @@ std::u32string decoded(std::string_view text) {
 /// The words of a text or a table's cell, parted by single blanks: without tags, numbers, amounts of money, the
 /// blanks of a format and punctuation.
 std::u32string wordsOf(std::string text) {
-    for (const char* pattern : {R"(<[^>]*>)", R"(\{\d\})", R"(\d+(\.\d+)? USD)", R"(\d+\.\d+k)", R"(\bx\d)",
-                                R"(\bv\d+(\.\d+)*)", R"([0-9])"})
+    for (const char* pattern :
+         {R"(<[^>]*>)", R"(\{\d\})", R"(\d+(\.\d+)? USD)", R"(\d+\.\d+k)", R"(\bx\d)", R"(\bv\d+(\.\d+)*)", R"([0-9])"})
         text = std::regex_replace(text, std::regex{pattern}, " ");
     std::u32string words;
     for (const char32_t c : decoded(text))
@@ -122,7 +121,8 @@ class WindowsTest : public LevelTest {
 protected:
     WindowsTest() : LevelTest(narrowestPhone) {}
 
-    /// Starts afresh in that language, reaches each window as a player does, and calls `look` with its name once it has come in.
+    /// Starts afresh in that language, reaches each window as a player does, and calls `look` with its name once it has
+    /// come in.
     void walkWindows(const char* language, const std::function<void(const std::string&)>& look) {
         const auto visit = [&](const std::string& window, std::initializer_list<const char*> taps) {
             for (const char* path : taps)

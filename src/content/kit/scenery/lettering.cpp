@@ -86,13 +86,15 @@ const std::map<char32_t, std::string_view> strokes{
 };
 
 // A letter with a mark above it, drawn as its plain letter and the mark.
-constexpr std::string_view acute = "2738", grave = "1827", circumflex = "172837", tilde = "17283738", dots = "1717 3737";
+constexpr std::string_view acute = "2738", grave = "1827", circumflex = "172837", tilde = "17283738",
+                           dots = "1717 3737";
 const std::map<char32_t, std::pair<char32_t, std::string_view>> marked{
-    {U'Á', {'A', acute}}, {U'À', {'A', grave}}, {U'Â', {'A', circumflex}}, {U'Ã', {'A', tilde}}, {U'Ä', {'A', dots}},
-    {U'É', {'E', acute}}, {U'È', {'E', grave}}, {U'Ê', {'E', circumflex}}, {U'Ë', {'E', dots}}, {U'Í', {'I', acute}},
-    {U'Î', {'I', circumflex}}, {U'Ó', {'O', acute}}, {U'Ô', {'O', circumflex}}, {U'Õ', {'O', tilde}},
-    {U'Ö', {'O', dots}}, {U'Ú', {'U', acute}}, {U'Û', {'U', circumflex}}, {U'Ü', {'U', dots}}, {U'Ñ', {'N', tilde}},
-    {U'Ç', {'C', "2120"}}, {U'Ё', {U'Е', dots}},
+    {U'Á', {'A', acute}},      {U'À', {'A', grave}}, {U'Â', {'A', circumflex}}, {U'Ã', {'A', tilde}},
+    {U'Ä', {'A', dots}},       {U'É', {'E', acute}}, {U'È', {'E', grave}},      {U'Ê', {'E', circumflex}},
+    {U'Ë', {'E', dots}},       {U'Í', {'I', acute}}, {U'Î', {'I', circumflex}}, {U'Ó', {'O', acute}},
+    {U'Ô', {'O', circumflex}}, {U'Õ', {'O', tilde}}, {U'Ö', {'O', dots}},       {U'Ú', {'U', acute}},
+    {U'Û', {'U', circumflex}}, {U'Ü', {'U', dots}},  {U'Ñ', {'N', tilde}},      {U'Ç', {'C', "2120"}},
+    {U'Ё', {U'Е', dots}},
 };
 
 constexpr Vec2 glyphSize{4.f, 6.f};

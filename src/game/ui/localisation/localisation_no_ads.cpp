@@ -95,9 +95,7 @@ std::string LocalisationNoAds::translateCounted(const std::string& english, std:
     const std::int64_t n = count < 0 ? -count : count;
     std::size_t form = n == 1 || (n == 0 && (language == "fr-fr" || language == "pt-br")) ? 0 : 1;
     if (language == "ru-ru")
-        form = n % 10 == 1 && n % 100 != 11                            ? 0
-               : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14) ? 1
-                                                                       : 2;
+        form = n % 10 == 1 && n % 100 != 11 ? 0 : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14) ? 1 : 2;
     return forms[std::min(form, forms.size() - 1)];
 }
 
