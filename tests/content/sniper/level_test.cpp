@@ -1,6 +1,7 @@
 #include "content/sniper/level_scene.h"
 #include "engine/render/camera.h"
 #include "playtest/bot.h"
+#include "playtest/campaign.h"
 #include "support/range_fixture.h"
 
 namespace dustmark {
@@ -17,6 +18,8 @@ TEST_F(Levels, TheBotWinsTheFirstThreeByTouch) {
             EXPECT_THAT(seen.x, testing::FloatNear(0.5f, 0.46f)) << "level " << scene;
             EXPECT_THAT(seen.y, testing::FloatNear(0.58f, 0.26f)) << "level " << scene;
         }
+        // The last win is in the save, and with it the offers of the next level.
+        pressOnToLobby(game);
         EXPECT_EQ(play(game, 60), Outcome::Win) << "level " << scene;
     }
 }

@@ -94,6 +94,9 @@ TEST_F(MatchTest, TheResultsRankEveryoneAndTheClaimPaysOnce) {
     EXPECT_EQ(textOf("Ranking/Row1/Name"), heroEntry().playerName);
     EXPECT_EQ(textOf("Ranking/Row1/Money"), "30");
     EXPECT_EQ(textOf("Ranking/Row6/Name"), roster()[4].playerName);
+    // Shown, so kept: a game ended now has been paid, and has played this match.
+    EXPECT_EQ(readSave().money, 500 + 70 + 30);
+    EXPECT_EQ(readSave().currentIOLevelGlobal, 1);
 
     game.tap("WinWindow/Panel/Claim");
     EXPECT_FALSE(game.tryTap("WinWindow/Panel/Claim"));
@@ -109,8 +112,11 @@ TEST_F(MatchTest, TheResultsRankEveryoneAndTheClaimPaysOnce) {
 
 TEST_F(MatchTest, AnAdvertisementTriplesTheRewardAndTheLastMatchWrapsRound) {
     reachResults(3, {.multiMoney = 10, .currentIOLevel = 12});
+    EXPECT_EQ(readSave().money, 120 + 3 * 20);
     game.tap("WinWindow/Panel/ClaimAds");
     watchAdvert();
+    ASSERT_TRUE(game.runUntil([] { return readSave().money != 120 + 3 * 20; }));
+    EXPECT_EQ(readSave().money, 3 * (120 + 3 * 20)) << "kept as the advertisement ends";
     expectBackInTheLobby();
 
     EXPECT_EQ(readSave().money, 3 * (120 + 3 * 20));

@@ -153,6 +153,37 @@ TEST_F(LeagueTest, TheWinnerIsPromotedAndTripledHoweverSlowTheAdvertisement) {
     EXPECT_EQ(playerScore(), 0);
 }
 
+// A game ended while the prize flies keeps the prize and the new season, and does not offer the prize again.
+TEST_F(LeagueTest, ThePrizeAndTheNewSeasonAreOnDiskBeforeTheCoinsLand) {
+    for (const int factor : {1, 3}) {
+        SCOPED_TRACE(factor);
+        endSeasonWith(50'000);
+        const int unit = season().xValue, promoted = season().league + 1;
+        if (factor == 1) {
+            game.tap("SeasonEnd/Panel/Claim");
+        } else {
+            game.tap("ClaimX3");
+            watchAdvert();
+            ASSERT_TRUE(game.runUntil([] { return readSave().money != 0; }));
+        }
+        const auto onDisk = [] {
+            return fromJsonText<LeaderboardData>(
+                LeagueController::Decrypt(readFile(leagueFilePath()), "dustmark_league_season"));
+        };
+        EXPECT_EQ(readSave().money, factor * 5 * unit);
+        EXPECT_EQ(readSave().moneyGold, factor * 20);
+        EXPECT_EQ(onDisk().league, promoted);
+        EXPECT_EQ(onDisk().playersList.at(0).score, 0) << "a new table";
+        EXPECT_EQ(level().Money, 0) << "the counter waits for the coins";
+
+        waitForTheNextSeason();
+        EXPECT_EQ(level().Money, factor * 5 * unit);
+        EXPECT_EQ(readSave().money, factor * 5 * unit);
+        EXPECT_EQ(readSave().moneyGold, factor * 20);
+        EXPECT_EQ(onDisk().league, promoted) << "promoted once";
+    }
+}
+
 TEST_F(LeagueTest, AnAdvertisementThatEndsDuringThePaymentChangesNothing) {
     endSeasonWith(50'000);
     const int unit = season().xValue;
