@@ -177,7 +177,9 @@ async function firstScreen(server, network) {
     await page.goto(server.url);
     await page.waitForFunction(() => window.firstScreenMs !== undefined, { timeout: 180000 });
     const times = await page.evaluate(() => {
-      const files = performance.getEntriesByType('resource').filter(({ name }) => /dustmark\.(js|wasm|data)/.test(name));
+      const files = performance
+        .getEntriesByType('resource')
+        .filter(({ name }) => /dustmark\.(js|wasm|data)/.test(name));
       return {
         shownMs: firstScreenMs,
         firstAskedMs: Math.min(...files.map((file) => file.startTime)),
@@ -240,7 +242,7 @@ for (const trial of trials) {
 console.log('\nBrowser / desktop, each row\'s update median and p99 and its scene load, in ms and as a ratio');
 const ratioColumns = ['update ms', '', 'ratio', 'p99', '', 'ratio', 'load ms', '', 'ratio'];
 printRow('', ratioColumns);
-printRow('goal', ['', '', goals.updateRatio.toFixed(2), '', '', goals.updateP99Ratio.toFixed(2), '', '', goals.loadRatio.toFixed(2)]);
+printRow('goal', ['', '', goals.updateRatio, '', '', goals.updateP99Ratio, '', '', goals.loadRatio].map(String));
 for (const trial of trials) {
   const [web, here] = [browser[trial], desktop[trial]];
   const triple = (a, b) => [a.toFixed(2), b.toFixed(2), (a / b).toFixed(2)];

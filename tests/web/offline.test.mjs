@@ -7,12 +7,16 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, afterEach, before, test } from 'node:test';
 import { canvasPoint, launchBrowser, newProfile, removeProfile, root, serve, site } from './support/browser.mjs';
-import { complaints, fireButton, gameShown, lineAfter, openPage, passConsent, peek, peekUntil } from './support/page.mjs';
+import { complaints, fireButton, gameShown, lineAfter, openPage, passConsent, peek } from './support/page.mjs';
+
+/// A name that the browser takes for this machine, as a phone takes the address of a computer on the home network:
+/// not a secure context, where no worker can run.
+const homeNetworkName = 'dustmark.test';
 
 const shared = {};
 before(async () => {
   shared.profile = await newProfile();
-  shared.browser = await launchBrowser(shared.profile);
+  shared.browser = await launchBrowser(shared.profile, [`--host-resolver-rules=MAP ${homeNetworkName} 127.0.0.1`]);
 });
 after(async () => {
   await shared.browser?.close();
@@ -120,12 +124,11 @@ test('a new build is taken whole at the next visit, and one that does not match 
   assert.deepEqual(await peek(page, `[${buildOfPage}, window.secondBuild ?? false]`), [second, true]);
   const asked = await peek(
     page,
-    "performance.getEntriesByType('resource').map(({ name }) => new URL(name)).filter(({ pathname }) => /dustmark|page/.test(pathname)).map(({ pathname, search }) => pathname + search)",
+    `performance.getEntriesByType('resource').map(({ name }) => new URL(name))
+      .filter(({ pathname }) => /dustmark|page/.test(pathname)).map(({ pathname, search }) => pathname + search)`,
   );
-  assert.deepEqual(
-    asked.sort(),
-    ['/dustmark.data', '/dustmark.js', '/dustmark.wasm', '/page.css', '/page.js'].map((file) => `${file}?build=${second}`),
-  );
+  const files = ['/dustmark.data', '/dustmark.js', '/dustmark.wasm', '/page.css', '/page.js'];
+  assert.deepEqual(asked.sort(), files.map((file) => `${file}?build=${second}`));
 
   // A third build whose data changed after its digests were written, as a server caught halfway through an upload
   // would serve it: it is never taken, and the second one plays on.
@@ -136,5 +139,15 @@ test('a new build is taken whole at the next visit, and one that does not match 
   assert.deepEqual(await peek(page, workerSettled), [first, second]);
   await reload(page);
   assert.deepEqual(await peek(page, `[${buildOfPage}, window.thirdBuild ?? false]`), [second, false]);
+  assert.deepEqual(complaints(page), []);
+});
+
+test('where no worker can run, as over a plain http address on the home network, the game plays as it is', async () => {
+  const server = await served(site);
+  const page = await freshPage(server.url.replace('127.0.0.1', homeNetworkName));
+  await gameShown(page);
+  await passConsent(page);
+  await lineAfter(page, /Text :->HOLD TO AIM<-/);
+  assert.deepEqual(await peek(page, '[isSecureContext, typeof navigator.serviceWorker]'), [false, 'undefined']);
   assert.deepEqual(complaints(page), []);
 });

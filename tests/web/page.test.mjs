@@ -273,7 +273,9 @@ describe('loading', () => {
         });
         await waitForGame(page, 60000);
         const { seen, firstByte, lastByte } = await page.evaluate(() => {
-          const files = performance.getEntriesByType('resource').filter(({ name }) => /dustmark\.(js|wasm|data)/.test(name));
+          const files = performance
+            .getEntriesByType('resource')
+            .filter(({ name }) => /dustmark\.(js|wasm|data)/.test(name));
           return {
             seen: progressSeen,
             firstByte: Math.min(...files.map((file) => file.responseStart)),

@@ -46,15 +46,16 @@ const progress = {
   finished: new Set(),
 
   begin(names) {
-    for (const name of names) this.arrived.set(name, 0);
+    for (const name of names) {
+      this.arrived.set(name, 0);
+      this.expected.set(name, this.sizes[name] ?? 0);
+    }
   },
 
-  /// The size of a file whose answer has come; from the answer itself only where the page has none and the server
-  /// says how many bytes it sends as they are.
+  /// Where the page does not know a file's size, the answer tells it if the server sends the file as it is.
   expect(name, response) {
-    const length = Number(response.headers.get('Content-Length')) || 0;
-    const plain = !response.headers.get('Content-Encoding');
-    this.expected.set(name, this.sizes[name] ?? (plain ? length : 0));
+    if (this.expected.get(name) || response.headers.get('Content-Encoding')) return;
+    this.expected.set(name, Number(response.headers.get('Content-Length')) || 0);
   },
 
   arrive(name, count) {
@@ -81,7 +82,7 @@ const progress = {
       return;
     }
     // A file that is longer than the page says ends the bar only when it ends.
-    const total = sum([...this.arrived.keys()].map((name) => Math.max(this.expected.get(name), this.arrived.get(name) + 1)));
+    const total = sum([...this.arrived].map(([name, arrived]) => Math.max(this.expected.get(name), arrived + 1)));
     const percent = Math.min(99, Math.floor((100 * done) / total));
     bar.style.width = `${((100 * done) / total).toFixed(1)}%`;
     say(`Loading… ${percent}%`);
@@ -124,7 +125,9 @@ function startDownloads() {
   const script = fetchFile(names.script)
     .then((response) => readCounting(names.script, response, true))
     .then((bytes) => URL.createObjectURL(new Blob([bytes], { type: 'text/javascript' })));
-  const data = fetchFile(names.data).then((response) => readCounting(names.data, response, true).then((bytes) => bytes.buffer));
+  const data = fetchFile(names.data)
+    .then((response) => readCounting(names.data, response, true))
+    .then((bytes) => bytes.buffer);
   const wasm = fetchFile(names.wasm).then((response) => {
     const counted = readCounting(names.wasm, response.clone(), false);
     const streams = response.headers.get('Content-Type')?.split(';')[0].trim() === 'application/wasm';
@@ -168,7 +171,8 @@ async function start() {
     fail('Dustmark needs WebGL 2, which this browser does not offer. Try a current Chrome, Firefox, Safari or Edge.');
     return;
   }
-  const couldNotLoad = (error) => fail(`The game could not be loaded (${error.message}). Reload the page to try again.`);
+  const couldNotLoad = (error) =>
+    fail(`The game could not be loaded (${error.message}). Reload the page to try again.`);
   downloads.wasm.catch(couldNotLoad);
   let scriptAddress, data;
   try {

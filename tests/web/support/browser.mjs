@@ -100,8 +100,9 @@ export function chromiumPath() {
   throw new Error('No Chromium on the PATH; install it or set $CHROMIUM');
 }
 
-/// A headless Chromium that draws WebGL 2 in software, with a profile of its own that `relaunch` keeps.
-export async function launchBrowser(profile) {
+/// A headless Chromium that draws WebGL 2 in software, with a profile of its own that `relaunch` keeps, and `more`
+/// switches.
+export async function launchBrowser(profile, more = []) {
   const args = [
     '--enable-unsafe-swiftshader',
     '--use-angle=swiftshader',
@@ -116,6 +117,7 @@ export async function launchBrowser(profile) {
     '--disable-background-timer-throttling',
   ];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
+  args.push(...more);
   return puppeteer.launch({
     executablePath: chromiumPath(),
     headless: true,
