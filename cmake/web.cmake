@@ -8,7 +8,8 @@ set_target_properties(dustmark PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SITE} SUFFI
 target_link_options(dustmark PRIVATE
     -sENVIRONMENT=web
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
-    # What the heaviest mode needs at start, about 50 MB, with room; it grows up to what a phone gives one page.
+    # The heap ends near 46 MB in the sniper row of the benchmark: the memory starts above that, and grows as far as a
+    # phone lets one page go.
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMAXIMUM_MEMORY=1GB
     -lidbfs.js -lopenal
     "SHELL:--pre-js ${PAGE}/data_folder.js"

@@ -1,4 +1,4 @@
-// The web build's speed and size beside the desktop's, on this machine: node tests/web/benchmark.mjs
+// The web build's speed and size beside the desktop's, on this machine: node tests/web/benchmark.mjs [ROW...]
 // It builds nothing: it needs build/benchmark and build-web (./test.sh --build-only and ./test.sh --web --build-only).
 // Like build/benchmark it is no test and never fails for being slow; it prints the figures beside their goals.
 //  - Every row of the benchmark, played by the same bot on the same seeded game, first by build/benchmark and then in
@@ -15,8 +15,9 @@ import { join, relative } from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 import { launchBrowser, newProfile, openPhone, removeProfile, root, serve, site } from './support/browser.mjs';
 
-/// The rows of build/benchmark, in its order.
-const trials = ['sniper', 'gatling', 'cannon', 'shooter', 'deathmatch', 'town', 'curve'];
+/// The rows of build/benchmark, in its order; or those named on the command line, as build/benchmark takes them.
+const allTrials = ['sniper', 'gatling', 'cannon', 'shooter', 'deathmatch', 'town', 'curve'];
+const trials = process.argv.length > 2 ? allTrials.filter((trial) => process.argv.includes(trial)) : allTrials;
 const desktopProgram = join(root, 'build/benchmark');
 const benchmarkPage = join(root, 'build-web/benchmark');
 const goals = {
@@ -226,16 +227,15 @@ for (const [path, what] of [
   }
 
 console.log(`Before: ${machineLoad()}\n`);
-const desktop = desktopRows();
-const browser = {};
-for (const trial of trials) browser[trial] = await browserRow(trial);
-
 console.log('Each row on the desktop and in the browser. memory MB: on the desktop the resident pages (RSS); in the');
 console.log("browser the WebAssembly memory up to the heap's end, with the size of that memory beside it.\n");
 printRow('', [...columns, 'size MB']);
 printRow('limit', ['0.50', '2.00', '33.00', '', 150, 60000, 150, 300, '']);
+const desktop = desktopRows();
+const browser = {};
 for (const trial of trials) {
   printRow(`${trial}`, [...cellsOf(desktop[trial]), '']);
+  browser[trial] = await browserRow(trial);
   printRow('  browser', [...cellsOf(browser[trial]), Math.round(browser[trial].memorySizeMb)]);
 }
 
