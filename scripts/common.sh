@@ -60,3 +60,33 @@ build_web() {
     build web "$@"
   )
 }
+
+# serving_lines HOST PORT ADDRESSES: where a server bound to HOST:PORT can be opened, as play.sh --web says it. A
+# wildcard host (0.0.0.0 for IPv4, :: for IPv6 and IPv4) is reached from other devices at this machine's network
+# ADDRESSES (a list such as `hostname -I` gives) of those families; IPv6 addresses are written in brackets.
+serving_lines() {
+  local host=$1 port=$2 address shown=() families
+  case $host in
+    0.0.0.0) families=4 ;;
+    ::) families=46 ;;
+    *) families= ;;
+  esac
+  if [[ -z $families ]]; then
+    echo "Dustmark is served at $(url_of "$host" "$port") (Ctrl+C stops it)"
+    return
+  fi
+  if [[ $families == *6* ]]; then address=::1; else address=127.0.0.1; fi
+  echo "Dustmark is served at $(url_of "$address" "$port") on this machine (Ctrl+C stops it)"
+  for address in $3; do
+    if [[ $address == *:* && $families == *6* || $address != *:* && $families == *4* ]]; then
+      shown+=("$address")
+      echo "  from another device: $(url_of "$address" "$port")"
+    fi
+  done
+  ((${#shown[@]})) || echo "  no other device can open it: this machine has no network address"
+}
+
+# url_of HOST PORT
+url_of() {
+  if [[ $1 == *:* ]]; then echo "http://[$1]:$2/"; else echo "http://$1:$2/"; fi
+}

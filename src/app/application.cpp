@@ -9,8 +9,6 @@
 #include "game/core/static_setting.h"
 #include "game/leaderboard/leaderboard_data.h"
 
-#include <fstream>
-
 #include <malloc.h>
 
 namespace dustmark {
@@ -24,10 +22,8 @@ const std::filesystem::path& writable(const std::filesystem::path& folder) {
         fail("the data folder needs a name");
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    const std::filesystem::path probe = folder / ".writable";
-    if (!std::ofstream{probe})
+    if (!canMakeFilesIn(folder))
         fail("cannot write to the data folder {}", folder.string());
-    std::filesystem::remove(probe, ignored);
     return folder;
 }
 

@@ -46,6 +46,31 @@ TEST_F(ApplicationTest, StartingUpRemovesWhatAnUnfinishedWriteLeftAndNothingElse
     EXPECT_EQ(readFile(elsewhere.path() / "notes"), "mine");
 }
 
+TEST_F(ApplicationTest, TheCheckThatTheFolderIsWritableLeavesWhatIsNotItsOwn) {
+    TemporaryFolder elsewhere;
+    const fs::path theirs = elsewhere.path() / "theirs", probe = folder.path() / ".writable";
+    writeFile(theirs, "theirs");
+    for (const bool asLink : {false, true}) {
+        fs::remove(probe);
+        if (asLink)
+            fs::create_symlink(theirs, probe);
+        else
+            writeFile(probe, "mine");
+        game.relaunch();
+        game.tick();
+        ASSERT_TRUE(game.launched());
+        EXPECT_EQ(fs::is_symlink(probe), asLink);
+        EXPECT_EQ(readFile(probe), asLink ? "theirs" : "mine");
+        EXPECT_EQ(readFile(theirs), "theirs");
+    }
+    std::vector<std::string> probes;
+    for (const fs::directory_entry& entry : fs::directory_iterator{folder.path()}) {
+        if (entry.path().filename().string().starts_with(".writable"))
+            probes.push_back(entry.path().filename().string());
+    }
+    EXPECT_THAT(probes, testing::ElementsAre(".writable"));
+}
+
 TEST(Application, RefusesADataFolderWithoutAName) {
     EXPECT_THROW(Application{{.dataFolder = ""}}, EngineError);
 }

@@ -52,5 +52,43 @@ TEST_F(PageOptionsTest, AGoodOptionSurvivesABadNeighbourAndStrayAmpersands) {
     EXPECT_THAT(logLines, ElementsAre(HasSubstr("seed=oops")));
 }
 
+TEST_F(PageOptionsTest, NamesAndValuesAreDecodedAsABrowserDoes) {
+    const LaunchOptions options = read("?%64ev&se%65d=%31%32&size=390%78844");
+    EXPECT_TRUE(options.developerMode);
+    EXPECT_EQ(options.seed, 12u);
+    EXPECT_EQ(options.screenSize, glm::ivec2(390, 844));
+    EXPECT_THAT(logLines, IsEmpty());
+
+    struct Case {
+        std::string_view query, named;
+    };
+    // Each is named whole, up to what follows it in the warning.
+    for (const auto& [query, named] :
+         {Case{"?seed=%7", "seed=%7 is"}, Case{"?seed=%g1", "seed=%g1 is"}, Case{"?seed=1+2", "seed=1 2 is"},
+          Case{"?seed=1%2B2", "seed=1+2 is"}, Case{"?town=%C3%A9", "\"town=\u00e9\""},
+          Case{"?town=%FF%C3", "\"town=\ufffd\ufffd\""}, Case{"?town=a%0Ab", "\"town=a%0Ab\""}}) {
+        const LaunchOptions bad = read(query);
+        EXPECT_THAT(logLines, ElementsAre(HasSubstr(named))) << query;
+        EXPECT_EQ(bad.seed, 5u) << query;
+    }
+}
+
+TEST_F(PageOptionsTest, ALongOptionIsCutShortAndManyUnknownOnesGiveOneWarning) {
+    const std::string digits(10'000, '9'), letters(10'000, 'a');
+    for (const std::string& query : {"?seed=" + digits, "?size=" + digits, "?" + letters, "?town=" + letters}) {
+        read(query);
+        ASSERT_THAT(logLines, testing::SizeIs(1)) << query.substr(0, 8);
+        EXPECT_LT(logLines[0].size(), 200u) << logLines[0];
+        EXPECT_THAT(logLines[0], HasSubstr("\u2026")) << logLines[0];
+    }
+
+    std::string query = "?seed=9";
+    for (int pair = 0; pair < 1000; ++pair)
+        query += fmt::format("&key{}=value", pair);
+    EXPECT_EQ(read(query).seed, 9u);
+    EXPECT_THAT(logLines, ElementsAre(HasSubstr("and 995 more")));
+    EXPECT_THAT(logLines[0], HasSubstr(R"("key0=value", "key1=value")"));
+}
+
 } // namespace
 } // namespace dustmark

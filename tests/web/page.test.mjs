@@ -219,6 +219,46 @@ describe('fit for a phone', () => {
     assert.deepEqual(complaints(page), []);
   });
 
+  test('the finger on the fire button fires as it lifts, while a second one rests on the screen', async () => {
+    const page = await openPage(await fresh(), `${shared.server.url}?dev`);
+    await waitForGame(page);
+    await passConsent(page);
+    await lineAfter(page, /Text :->HOLD TO AIM<-/);
+    const aiming = page.said.length;
+    // Each message lists the points that changed; one that moves both fingers lists the two.
+    const touches = await page.createCDPSession();
+    const touch = (type, ...touchPoints) => touches.send('Input.dispatchTouchEvent', { type, touchPoints });
+    const fire = await canvasPoint(page, fireButton.x, fireButton.y);
+    const resting = await canvasPoint(page, 0.25, 0.7);
+    const first = { ...fire, id: 1 };
+    const second = { ...resting, id: 2 };
+    await touch('touchStart', first);
+    await lineAfter(page, /Text :->COVER<-/, { from: aiming }); // the scope is up
+    await touch('touchStart', second);
+    await sleep(1500); // the zoom is in
+    await touch('touchMove', { ...first, y: first.y - 1 }, { ...second, x: second.x + 1 });
+    await sleep(300);
+    const before = page.said.length;
+    await touch('touchEnd', first);
+    // The shot hits the bandit in the middle of the view, which the developer's log tells, and the scope goes down.
+    await lineAfter(page, /_fullDamage:/, { from: before });
+    await lineAfter(page, /Text :->HOLD TO AIM<-/, { from: before });
+    await touch('touchEnd', second);
+    assert.deepEqual(complaints(page), []);
+  });
+
+  test('a key of the developer tapped for no time at all counts: 4 wins the first level', async () => {
+    const page = await openPage(await fresh(), `${shared.server.url}?dev`);
+    await waitForGame(page);
+    await passConsent(page);
+    await lineAfter(page, /Text :->HOLD TO AIM<-/);
+    const from = page.said.length;
+    await page.keyboard.down('4');
+    await page.keyboard.up('4');
+    await lineAfter(page, /SendEvent level_finish Key:result Value:win/, { from, timeout: 5000 });
+    assert.deepEqual(complaints(page), []);
+  });
+
   test('in a desktop window the mouse plays as a finger, and its right button opens no menu', async () => {
     const page = await openPage(await fresh(), shared.server.url, { viewport: desktop });
     await waitForGame(page);

@@ -43,6 +43,11 @@ bool Input::keyHeld(std::string_view key) const {
     return holds(_heldKeys, key);
 }
 
+const Touch* Input::touchOf(int finger) const {
+    const auto touch = std::ranges::find(_touches, finger, &Touch::finger);
+    return touch == _touches.end() ? nullptr : &*touch;
+}
+
 void Input::press(int finger, Vec2 viewport) {
     _reports.push_back({Report::Kind::Press, finger, viewport});
 }
@@ -69,6 +74,7 @@ void Input::type(std::string text) {
 
 void Input::advance() {
     _wasDown = pointerDown();
+    _firstPressOfTick = _presses;
     _pressedKeys.clear();
     _typedText.clear();
     std::erase_if(_touches, [](const Touch& touch) { return touch.phase == Touch::Phase::Ended; });
@@ -90,7 +96,12 @@ bool Input::apply(const Report& report) {
         _pressedKeys.push_back(report.text);
         _heldKeys.push_back(report.text);
         return true;
-    case Report::Kind::KeyUp: std::erase(_heldKeys, report.text); return true;
+    case Report::Kind::KeyUp:
+        // A key tapped within one tick is held through that tick, so that a reader of held keys sees it too.
+        if (keyPressed(report.text))
+            return false;
+        std::erase(_heldKeys, report.text);
+        return true;
     case Report::Kind::Text: _typedText += report.text; return true;
     default: return applyToTouch(report);
     }
@@ -101,7 +112,7 @@ bool Input::applyToTouch(const Report& report) {
     const auto touch = std::ranges::find(_touches, report.finger, &Touch::finger);
     if (touch == _touches.end()) {
         if (report.kind == Report::Kind::Press)
-            _touches.push_back({report.finger, Touch::Phase::Began, report.viewport, position});
+            _touches.push_back({report.finger, _presses++, Touch::Phase::Began, report.viewport, position});
         return true;
     }
     // The game sees where a touch began, and where it last was while still down, before it sees what came next.
@@ -112,10 +123,45 @@ bool Input::applyToTouch(const Report& report) {
             return false;
         touch->phase = Touch::Phase::Ended;
     } else if (report.viewport != touch->viewport) {
-        *touch = {report.finger, Touch::Phase::Moved, report.viewport, position,
-                  touch->delta + position - touch->position};
+        touch->phase = Touch::Phase::Moved;
+        touch->delta += position - touch->position;
+        touch->viewport = report.viewport;
+        touch->position = position;
     }
     return true;
+}
+
+const Touch* FingerHold::follow() {
+    if (_press) {
+        if (const Touch* touch = held())
+            return touch;
+        letGo();
+    }
+    for (const Touch& touch : input().touches())
+        if (touch.phase != Touch::Phase::Ended && touch.press >= _freeFrom) {
+            _press = touch.press;
+            return &touch;
+        }
+    return nullptr;
+}
+
+const Touch* FingerHold::held() const {
+    if (!_press)
+        return nullptr;
+    const auto& touches = input().touches();
+    const auto touch = std::ranges::find(touches, *_press, &Touch::press);
+    return touch != touches.end() && touch->phase != Touch::Phase::Ended ? &*touch : nullptr;
+}
+
+void FingerHold::take(int finger) {
+    letGo();
+    if (const Touch* touch = input().touchOf(finger))
+        _press = touch->press;
+}
+
+void FingerHold::letGo() {
+    _press.reset();
+    _freeFrom = input().firstPressOfTick();
 }
 
 } // namespace dustmark

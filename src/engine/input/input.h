@@ -3,6 +3,7 @@
 #include "engine/base/math.h"
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@ struct Touch {
     enum class Phase { Began, Moved, Still, Ended };
 
     int finger = 0;
+    /// Counts the presses since launch: a finger that came down later has a higher number.
+    int press = 0;
     Phase phase = Phase::Began;
     /// From 0 to 1, y up.
     Vec2 viewport;
@@ -39,6 +42,10 @@ public:
     bool pointerReleased() const { return !pointerDown() && _wasDown; }
     /// Pixels: where the oldest finger is, or last was.
     Vec2 pointerPosition() const { return _pointerPosition; }
+    /// That finger's touch in this tick, lifted or not; null when it is not listed.
+    const Touch* touchOf(int finger) const;
+    /// The number that the first press of this tick has, or would have.
+    int firstPressOfTick() const { return _firstPressOfTick; }
 
     /// Keys go by their lower-case names: "a", "1", "space", "escape", "return", "backspace", "left shift".
     bool keyPressed(std::string_view key) const;
@@ -47,7 +54,7 @@ public:
     const std::string& typedText() const { return _typedText; }
 
     // ---- For the window and the playtest driver. It takes effect in the next tick; a press and its release are never
-    // folded into one.
+    // folded into one, for fingers and keys alike, so that whatever reads a tick sees every press.
 
     void press(int finger, Vec2 viewport);
     void move(int finger, Vec2 viewport);
@@ -76,6 +83,29 @@ private:
     std::string _typedText;
     Vec2 _pointerPosition;
     bool _wasDown = false;
+    int _presses = 0, _firstPressOfTick = 0;
+};
+
+/// A control's hold on the finger that began its gesture, until that finger is lifted. Another finger neither ends the
+/// hold nor takes it over; one that was already down when the hold last let go of a finger, or was handed to another,
+/// belongs to a gesture of its own and is never taken.
+class FingerHold {
+public:
+    /// For every tick in which the control listens. The held finger's touch while it is down; null once it is lifted.
+    /// When none is held, takes the oldest finger that is down and free.
+    const Touch* follow();
+    /// The held finger's touch, without taking one; null once it is lifted.
+    const Touch* held() const;
+    /// Gives the hold to that finger. The fingers that were down before this tick are no longer free.
+    void take(int finger);
+    /// Holds nothing. The fingers that were down before this tick are no longer free.
+    void letGo();
+
+private:
+    /// The held finger's press: its finger number may come down again as another press.
+    std::optional<int> _press;
+    /// Fingers pressed earlier than this are others'.
+    int _freeFrom = 0;
 };
 
 Input& input();

@@ -3,11 +3,11 @@
 #include "engine/base/log.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <cstdlib>
 #include <fstream>
-#include <memory>
 #include <system_error>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace dustmark {
@@ -25,15 +25,55 @@ std::function<void()>& filesChanged() {
     return handler;
 }
 
-enum class Mode { Replace, Append };
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
 
-std::error_code put(const fs::path& path, std::string_view bytes, Mode mode) {
-    const auto close = [](std::FILE* file) { std::fclose(file); };
-    const std::unique_ptr<std::FILE, decltype(close)> file{
-        std::fopen(path.c_str(), mode == Mode::Append ? "ab" : "wb")};
-    const bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
-                         std::fflush(file.get()) == 0 && (mode == Mode::Append || fsync(fileno(file.get())) == 0);
-    return written ? std::error_code{} : std::error_code{errno, std::generic_category()};
+/// Writes all the bytes and closes the file; on the first failure, gives its reason.
+std::error_code put(int file, std::string_view bytes, bool sync) {
+    std::error_code error;
+    while (!bytes.empty() && !error) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written > 0)
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        else if (written == 0 || errno != EINTR)
+            error = written == 0 ? std::make_error_code(std::errc::io_error) : lastError();
+    }
+    if (!error && sync && fsync(file) != 0)
+        error = lastError();
+    if (close(file) != 0 && !error)
+        error = lastError();
+    return error;
+}
+
+/// A name beside the file's that nothing has yet, so that what is set aside there overwrites nothing.
+fs::path nameAside(const fs::path& path) {
+    fs::path aside = path.string() + ".unreadable";
+    for (int number = 2; fileExists(aside); ++number)
+        aside = fmt::format("{}.unreadable{}", path.string(), number);
+    return aside;
+}
+
+/// Frees the temporary name of a write for a new file, so that nothing is written through what was there: a leftover
+/// or a link is removed (a link's target is left as it is), and a folder is set aside.
+std::error_code clearTemporaryName(const fs::path& temporary, const fs::path& path) {
+    std::error_code error;
+    const fs::file_type type = fs::symlink_status(temporary, error).type();
+    if (type == fs::file_type::not_found)
+        return {};
+    if (type != fs::file_type::directory) {
+        fs::remove(temporary, error);
+        return error;
+    }
+    const fs::path aside = nameAside(temporary);
+    fs::rename(temporary, aside, error);
+    if (error)
+        log::error("The folder {} is in the way of writing {}, and cannot be set aside: {}", temporary.string(),
+                   path.filename().string(), error.message());
+    else
+        log::error("The folder {} is in the way of writing {}; it is set aside as {}", temporary.string(),
+                   path.filename().string(), aside.filename().string());
+    return error;
 }
 
 } // namespace
@@ -60,19 +100,45 @@ bool writeFile(const fs::path& path, std::string_view bytes) {
     const fs::path temporary = path.string() + temporaryEnding;
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
-    std::error_code error = put(temporary, bytes, Mode::Replace);
+    std::error_code error = clearTemporaryName(temporary, path);
+    bool made = false;
+    if (!error) {
+        // Only a file that this makes is written, never one that a link or another name leads to.
+        const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        made = file >= 0;
+        error = made ? put(file, bytes, true) : lastError();
+    }
     if (!error)
         fs::rename(temporary, path, error);
     if (error) {
         log::error("Cannot write {}: {}", path.string(), error.message());
-        unlink(temporary.c_str());
+        if (made)
+            unlink(temporary.c_str());
     }
     filesChanged()();
     return !error;
 }
 
 bool appendToFile(const fs::path& path, std::string_view bytes) {
-    const std::error_code error = put(path, bytes, Mode::Append);
+    const auto openAtEnd = [&] {
+        return open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    };
+    int file = openAtEnd();
+    std::error_code error = file >= 0 ? std::error_code{} : lastError();
+    std::error_code ignored;
+    if (error == std::errc::too_many_symbolic_link_levels && fs::is_symlink(fs::symlink_status(path, ignored))) {
+        // The link is kept, and the file begins afresh beside it.
+        const fs::path aside = nameAside(path);
+        fs::rename(path, aside, error);
+        if (!error) {
+            log::error("{} is a link, which is not written through; it is set aside as {}", path.string(),
+                       aside.filename().string());
+            file = openAtEnd();
+            error = file >= 0 ? std::error_code{} : lastError();
+        }
+    }
+    if (!error)
+        error = put(file, bytes, false);
     if (error)
         log::error("Cannot write {}: {}", path.string(), error.message());
     filesChanged()();
@@ -88,6 +154,16 @@ void removeUnfinishedWrites(const fs::path& folder, std::span<const std::string>
     }
 }
 
+bool canMakeFilesIn(const fs::path& folder) {
+    std::string probe = (folder / ".writable.XXXXXX").string();
+    const int file = mkstemp(probe.data());
+    if (file < 0)
+        return false;
+    close(file);
+    unlink(probe.c_str());
+    return true;
+}
+
 void deleteFile(const fs::path& path) {
     std::error_code error;
     fs::remove(path, error);
@@ -97,9 +173,7 @@ void deleteFile(const fs::path& path) {
 }
 
 void setAside(const fs::path& path, std::string_view reason) {
-    fs::path aside = path.string() + ".unreadable";
-    for (int number = 2; fileExists(aside); ++number)
-        aside = fmt::format("{}.unreadable{}", path.string(), number);
+    const fs::path aside = nameAside(path);
     std::error_code error;
     fs::rename(path, aside, error);
     if (error)

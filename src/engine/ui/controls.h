@@ -126,9 +126,10 @@ public:
     Vec2 scrollPosition() const;
     void setScrollPosition(Vec2 position);
 
+    /// A drag belongs to the finger that began it: another finger neither moves the content nor ends the drag.
     void onBeginDrag(const Pointer& pointer) override;
     void onDrag(const Pointer& pointer) override;
-    void onEndDrag(const Pointer&) override { _dragging = false; }
+    void onEndDrag(const Pointer& pointer) override;
     bool keepsDrags() const override { return true; }
 
 private:
@@ -139,7 +140,8 @@ private:
     Area travel() const;
     void glide();
 
-    bool _dragging = false;
+    /// The finger of the drag under way.
+    std::optional<int> _dragging;
     /// From the finger to the content.
     Vec2 _grip;
     Vec2 _lastPosition;

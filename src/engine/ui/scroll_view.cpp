@@ -48,15 +48,24 @@ void ScrollView::setScrollPosition(Vec2 position) {
 }
 
 void ScrollView::onBeginDrag(const Pointer& pointer) {
-    _dragging = true;
+    if (_dragging)
+        return;
+    _dragging = pointer.finger;
     _grip = content->anchoredPosition() - object().get<Rect>().screenToLocal(pointer.position - pointer.delta);
 }
 
 void ScrollView::onDrag(const Pointer& pointer) {
+    if (_dragging != pointer.finger)
+        return;
     const Area range = travel();
     const Vec2 wanted = object().get<Rect>().screenToLocal(pointer.position) + _grip;
     const Vec2 allowed = glm::clamp(wanted, range.min, range.max);
     content->setAnchoredPosition(allowed + (wanted - allowed) * overdrag * Vec2{horizontal, vertical});
+}
+
+void ScrollView::onEndDrag(const Pointer& pointer) {
+    if (_dragging == pointer.finger)
+        _dragging.reset();
 }
 
 void ScrollView::glide() {
@@ -87,7 +96,7 @@ void ScrollView::onLateUpdate() {
 }
 
 void ScrollView::onDisable() {
-    _dragging = false;
+    _dragging.reset();
     velocity = {};
 }
 

@@ -9,9 +9,8 @@ void AimDrag::restAt(const Object& pivot) {
     lerpOperator = pivot.localRotation();
 }
 
-bool AimDrag::followDrag(const Object& pivot) {
-    const dustmark::Touch& finger = input().touches().front();
-    if (!touch) {
+void AimDrag::followDrag(const Object& pivot, const dustmark::Touch& finger) {
+    if (!touch || finger.finger != fingerId) {
         touch = true;
         fingerId = finger.finger;
         touchStartPosition = finger.viewport;
@@ -19,10 +18,6 @@ bool AimDrag::followDrag(const Object& pivot) {
         AddAngle = {};
     }
     touchEndPosition = finger.viewport;
-    if (finger.finger != fingerId) {
-        touch = false;
-        return false;
-    }
 
     const Vec2 turn = (touchEndPosition - touchStartPosition) * cameraSpeed;
     const float restPitch = signedDegrees(_operatorEuler.x);
@@ -30,7 +25,6 @@ bool AimDrag::followDrag(const Object& pivot) {
     const float yaw = signedDegrees(cameraStartRot.y + AddAngle.y + turn.x);
     lerpOperator = euler(std::clamp(pitch, restPitch + _limitAngleYMinus, restPitch + _limitAngleYPlus),
                          std::clamp(yaw, _limitAngleXMinus, _limitAngleXPlus), 0);
-    return true;
 }
 
 void AimDrag::turnTowardsTarget(Object& pivot, float rate) const {
@@ -43,10 +37,10 @@ void CameraController::onStart() {
 }
 
 void CameraController::onUpdate() {
-    if (!input().pointerDown())
+    if (const dustmark::Touch* finger = aimingFinger())
+        followDrag(object(), *finger);
+    else
         touch = false;
-    else if (!followDrag(object()))
-        return;
     turnTowardsTarget(object(), 1);
 }
 

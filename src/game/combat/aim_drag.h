@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/input.h"
 #include "engine/scene/object.h"
 
 namespace dustmark {
@@ -22,12 +23,20 @@ public:
 
     /// A drag is under way.
     bool Touch() const { return touch; }
+    /// The drag goes on with that finger, which is down, from where it is now: the press that leaves cover is the
+    /// aiming finger whatever else rests on the screen.
+    void takeFinger(int finger) { _hold.take(finger); }
 
 protected:
     /// Takes the pivot's present pose as the rest pose.
     void restAt(const Object& pivot);
-    /// For every frame in which the pointer is down. False, with the drag ended, when its finger has left.
-    bool followDrag(const Object& pivot);
+    /// For every frame: the finger of the drag under way, or one that begins a drag now. Null once the drag's finger
+    /// has been lifted; another finger neither ends the drag nor takes it over.
+    const dustmark::Touch* aimingFinger() { return _hold.follow(); }
+    /// Without taking a finger.
+    const dustmark::Touch* heldFinger() const { return _hold.held(); }
+    /// For every frame in which the finger aims. A finger that is not the drag's begins it afresh.
+    void followDrag(const Object& pivot, const dustmark::Touch& finger);
     /// Eases in at `rate` within 5 degrees of the target, and is faster in proportion beyond.
     void turnTowardsTarget(Object& pivot, float rate) const;
 
@@ -40,6 +49,7 @@ protected:
 
 private:
     Vec3 _operatorEuler;
+    FingerHold _hold;
 };
 
 /// A free camera that a drag turns, for looking round a scene.

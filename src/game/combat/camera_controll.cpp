@@ -61,12 +61,9 @@ void CameraControll::onUpdate() {
     if (_gc->pause || !mayMove())
         return;
 
-    if (input().pointerDown()) {
+    if (const dustmark::Touch* finger = aimingFinger()) {
         cancelCalls();
-        if (!followDrag(*_operator)) {
-            gunGoToPlace();
-            return;
-        }
+        followDrag(*_operator, *finger);
         if (StartToShot)
             turnAtEdges();
     } else if (touch) {
@@ -118,9 +115,9 @@ void CameraControll::GoToCoverDelay() {
         gunGoToPlace();
 }
 
-void CameraControll::gunGoToShot() {
+bool CameraControll::gunGoToShot() {
     if (ReadyToAttack || IsReloadAmo || LevelEnd || !FovOut)
-        return;
+        return false;
 
     OperState = StateOperType::runningToAim;
     enableExitButton(false);
@@ -138,6 +135,7 @@ void CameraControll::gunGoToShot() {
     _helper->setActive(false);
     _optionButton->setActive(false);
     _smallCross->setActive(false);
+    return true;
 }
 
 void CameraControll::gunGoToPlace() {

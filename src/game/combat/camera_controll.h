@@ -15,7 +15,8 @@ class MainUI;
 class SlowmoBulletController;
 class SlowmoBulletFlyController;
 
-/// The aim rig: the fire button leaves cover, a drag turns the view and lifting the finger fires.
+/// The aim rig: the fire button leaves cover, a drag turns the view and lifting the finger fires. The finger that
+/// pressed the fire button is the one that aims and fires, whatever other fingers do.
 /// It sits on an ancestor of the main camera, below the object "Operator", which it turns.
 class CameraControll : public AimDrag {
 public:
@@ -46,8 +47,8 @@ public:
     int _headShotCinemaFirebase = -1;
 
     void Initialize();
-    /// Leaves cover.
-    void gunGoToShot();
+    /// Leaves cover; false when the rig refuses to.
+    bool gunGoToShot();
     /// Returns to cover.
     void gunGoToPlace();
     void reloadEnd();

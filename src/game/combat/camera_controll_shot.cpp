@@ -86,8 +86,8 @@ void CameraControll::foldTossIntoOperator() {
     _operator->setRotation(camera.rotation());
     camera.setLocalRotation({});
     cameraStartRot = _operator->localAngles();
-    if (input().touchCount() > 0)
-        touchStartPosition = input().touches().front().viewport;
+    if (const dustmark::Touch* finger = heldFinger())
+        touchStartPosition = finger->viewport;
 }
 
 void CameraControll::kickScope() {
@@ -122,14 +122,15 @@ Routine CameraControll::afterShot() {
         IsReloadAmo = true;
         if (!LevelEnd)
             _mainUI->enableReloadBar();
-        // A second finger may have sent the hero to cover already, and the reload begins only as he gets there.
+        // The hero may be on his way to cover already, and the reload begins only as he gets there.
         if (OperState == StateOperType::runningToCover || OperState == StateOperType::idle)
             _hc->checkToReload();
         gunGoToPlace();
     } else {
-        if (!input().pointerDown())
+        // Only a finger of the rig's own keeps it aimed: one that rests for something else does not.
+        if (!touch)
             co_await seconds(StaticSetting::WaitToBack());
-        if (input().pointerDown())
+        if (touch)
             startRoutine(rearm());
         else
             gunGoToPlace();

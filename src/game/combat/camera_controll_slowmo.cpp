@@ -48,6 +48,8 @@ void CameraControll::handOverToSlowBullet() {
     _mainUI->object().setActive(false);
     _operator->setActive(false);
     slowBulletMod->PlayScene([this] { takeViewBack(); });
+    if (const dustmark::Touch* finger = heldFinger())
+        slowBulletMod->steerWith(finger->finger);
 }
 
 void CameraControll::takeViewBack() {

@@ -32,5 +32,46 @@ TEST_F(InputTest, TheSecondFingerBecomesTheFirstWhenThatIsLifted) {
     EXPECT_EQ(input().touches().at(0).finger, 1);
 }
 
+TEST_F(InputTest, AHoldKeepsTheFingerThatBeganItAndTakesNoneThatRestedBesideIt) {
+    FingerHold hold;
+    const auto held = [&] {
+        const Touch* touch = hold.follow();
+        return touch ? touch->finger : -1;
+    };
+    input().press(0, {0.2f, 0.2f});
+    tick();
+    EXPECT_EQ(held(), 0);
+    input().press(1, {0.8f, 0.8f});
+    tick();
+    EXPECT_EQ(held(), 0);
+    input().release(0);
+    tick(2);
+    EXPECT_EQ(held(), -1);
+
+    input().press(0, {0.5f, 0.5f});
+    tick();
+    EXPECT_EQ(held(), 0) << "a new press";
+    hold.take(1);
+    EXPECT_EQ(held(), 1);
+    input().release(1);
+    tick();
+    EXPECT_EQ(held(), -1) << "finger 0 was down when the hold was handed over";
+}
+
+TEST_F(InputTest, AKeyTappedWithinOneTickIsPressedAndHeldForOneTick) {
+    // Twice within one tick: each press has a tick of its own.
+    for (int press = 0; press < 2; ++press) {
+        input().pressKey("4");
+        input().releaseKey("4");
+    }
+    for (int tick = 0; tick < 2; ++tick) {
+        this->tick();
+        EXPECT_TRUE(input().keyPressed("4")) << tick;
+        EXPECT_TRUE(input().keyHeld("4")) << tick;
+    }
+    this->tick();
+    EXPECT_FALSE(input().keyPressed("4") || input().keyHeld("4"));
+}
+
 } // namespace
 } // namespace dustmark

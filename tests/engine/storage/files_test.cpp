@@ -2,21 +2,30 @@
 
 #include "engine/storage/cipher.h"
 #include "engine/storage/preferences.h"
+#include "support/full_disk.h"
 #include "support/world_fixture.h"
 
 namespace dustmark {
 namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 using Files = WorldTest;
 
 TEST_F(Files, AFailedWriteKeepsTheOldFile) {
     const auto path = folder.path() / "save";
     ASSERT_TRUE(writeFile(path, "old"));
-    std::filesystem::create_symlink("/dev/full", folder.path() / "save.tmp");
-
-    EXPECT_FALSE(writeFile(path, "new"));
+    {
+        const FullDisk full;
+        EXPECT_FALSE(writeFile(path, std::string(64, 'n')));
+    }
     EXPECT_EQ(readFile(path), "old");
-    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("Cannot write")));
+    EXPECT_FALSE(fileExists(folder.path() / "save.tmp"));
+    EXPECT_FALSE(appendToFile("/dev/full", "line\n"));
+    EXPECT_THAT(logLines, ElementsAre(HasSubstr("Cannot write " + path.string()),
+                                      "Cannot write /dev/full: No space left on device"));
     EXPECT_TRUE(writeFile(path, "newer"));
 }
 
@@ -25,13 +34,64 @@ TEST_F(Files, EveryChangeToAFolderIsAnnounced) {
     onFilesChanged([&] { ++changes; });
     const auto path = folder.path() / "save";
     writeFile(path, "old");
-    std::filesystem::create_symlink("/dev/full", folder.path() / "save.tmp");
-    writeFile(path, "new"); // a failed write is announced too, so that nothing is missed
+    {
+        const FullDisk full;
+        writeFile(path, std::string(64, 'n')); // a failed write is announced too, so that nothing is missed
+    }
     setAside(path, "for the test");
     deleteFile(folder.path() / "missing");
     readFile(folder.path() / "save.unreadable");
     onFilesChanged([] {});
     EXPECT_EQ(changes, 4);
+}
+
+TEST_F(Files, NoWriteReachesOutOfTheFolderThroughALink) {
+    const fs::path save = folder.path() / "save", journal = folder.path() / "events.jsonl";
+    const TemporaryFolder elsewhere;
+    const fs::path theirs = elsewhere.path() / "theirs";
+    const auto writeSave = [&] { return writeFile(save, "save"); };
+    const auto appendLine = [&] { return appendToFile(journal, "line\n"); };
+    struct Case {
+        const char* what;
+        fs::path name;
+        void (*make)(const fs::path& target, const fs::path& name);
+        std::function<bool()> write;
+    };
+    const auto link = [](const fs::path& target, const fs::path& name) { fs::create_symlink(target, name); };
+    const auto hardLink = [](const fs::path& target, const fs::path& name) { fs::create_hard_link(target, name); };
+    for (const bool dangling : {false, true}) {
+        for (const Case& each : {Case{"a link at the temporary name", save.string() + ".tmp", link, writeSave},
+                                 Case{"a hard link at the temporary name", save.string() + ".tmp", hardLink, writeSave},
+                                 Case{"a link in place of the journal", journal, link, appendLine}}) {
+            if (dangling && each.make == hardLink)
+                continue;
+            const std::string what = fmt::format("{}{}", each.what, dangling ? ", leading nowhere" : "");
+            if (!dangling)
+                writeFile(theirs, "theirs");
+            each.make(theirs, each.name);
+
+            EXPECT_TRUE(each.write()) << what;
+            EXPECT_EQ(readFile(each.name == journal ? journal : save), each.name == journal ? "line\n" : "save")
+                << what;
+            if (dangling)
+                EXPECT_FALSE(fileExists(theirs)) << what;
+            else
+                EXPECT_EQ(readFile(theirs), "theirs") << what;
+            for (const fs::path& file : {theirs, save, journal, fs::path{journal.string() + ".unreadable"}})
+                fs::remove(file);
+        }
+    }
+}
+
+TEST_F(Files, AFolderInTheWayOfATemporaryFileIsSetAsideAndNamed) {
+    const fs::path save = folder.path() / "save", temporary = folder.path() / "save.tmp";
+    fs::create_directories(temporary / "inside");
+    EXPECT_TRUE(writeFile(save, "save"));
+    EXPECT_EQ(readFile(save), "save");
+    EXPECT_TRUE(fs::is_directory(folder.path() / "save.tmp.unreadable" / "inside"));
+    EXPECT_THAT(logLines, ElementsAre(fmt::format("The folder {} is in the way of writing save; it is set aside as "
+                                                  "save.tmp.unreadable",
+                                                  temporary.string())));
 }
 
 TEST_F(Files, PreferencesOutliveTheLaunchAndADamagedFileIsSetAside) {
@@ -52,14 +112,13 @@ TEST_F(Files, PreferencesOutliveTheLaunchAndADamagedFileIsSetAside) {
 }
 
 TEST_F(Files, ALinkThatCannotBeFollowedIsSetAsideLikeADamagedFile) {
-    namespace fs = std::filesystem;
     const auto path = Preferences::path();
     for (const fs::path& target : {folder.path() / "nowhere", path}) {
         fs::create_symlink(target, path);
         logLines.clear();
         relaunch();
         preferences().setInt("count", 1);
-        EXPECT_THAT(logLines, testing::ElementsAre(testing::HasSubstr("set aside"))) << target;
+        EXPECT_THAT(logLines, ElementsAre(HasSubstr("set aside"))) << target;
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
         fs::remove(path);
     }

@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/render/mesh_renderer.h"
 #include "playtest/campaign.h"
+#include "support/two_fingers.h"
 #include "town_fixture.h"
 
 namespace dustmark {
@@ -10,6 +11,11 @@ using testing::AllOf;
 using testing::Ge;
 using testing::Le;
 using Windows = TownTest;
+
+TEST_F(Windows, TheStickKeepsToTheFingerThatTookIt) {
+    arrive();
+    expectTheStickKeepsToItsFinger(game, [] { return hero().object().position(); });
+}
 
 TEST_F(Windows, UpToThreeWinsWaitInTheLootWindowAndTheQuestsWaitForIt) {
     settle();

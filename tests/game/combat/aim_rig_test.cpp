@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "game/ui/main_ui.h"
 #include "support/range_fixture.h"
+#include "support/two_fingers.h"
 
 namespace dustmark {
 namespace {
@@ -33,15 +34,8 @@ TEST_F(AimRig, ZoomsWhileHeldAndFiresOnRelease) {
     EXPECT_FALSE(level().MainUI->scope->active());
 }
 
-TEST_F(AimRig, AnEarlyReleaseASecondFingerAndTheExitButtonFireNothing) {
+TEST_F(AimRig, AnEarlyReleaseAndTheExitButtonFireNothing) {
     game.tap("HELPER/button");
-    ASSERT_TRUE(comesBackToCover());
-
-    leaveCover();
-    game.down({0.5f, 0.6f}, 1);
-    game.up(0);
-    game.run(0.1f);
-    game.up(1);
     ASSERT_TRUE(comesBackToCover());
 
     leaveCover();
@@ -50,6 +44,40 @@ TEST_F(AimRig, AnEarlyReleaseASecondFingerAndTheExitButtonFireNothing) {
     game.up(0);
     ASSERT_TRUE(comesBackToCover());
     EXPECT_FALSE(level().IsAttempt());
+}
+
+TEST_F(AimRig, TheFingerOnTheFireButtonAimsAndFiresWhateverASecondFingerDoes) {
+    const auto ready = [] { return rig().OperState == State::idle && canTap("HELPER/button"); };
+    ASSERT_TRUE(game.runUntil(ready));
+    const Vec2 button = *findTapTarget("HELPER/button").point;
+    const Vec2 aimed{0.5f, 0.45f};
+    for (const TwoFingers& order : twoFingerOrders) {
+        SCOPED_TRACE(order.name);
+        int bullets = 0, afterShot = 0;
+        play(game, order,
+             {.a = button,
+              .b = {0.3f, 0.7f},
+              .ready =
+                  [&] {
+                      ASSERT_TRUE(game.runUntil(ready, 10));
+                      bullets = hero().bulletsLeft();
+                  },
+              .work =
+                  [&](int a) {
+                      ASSERT_TRUE(game.runUntil([] { return rig().ReadyToAttack; }, 2));
+                      const Vec3 before = view();
+                      game.move(aimed, a);
+                      game.run(1);
+                      EXPECT_NEAR(signedDegrees(view().y - before.y), (aimed.x - button.x) * rig().cameraSpeed, 0.05f);
+                  },
+              .lifted =
+                  [&] {
+                      afterShot = hero().bulletsLeft();
+                      EXPECT_EQ(afterShot, bullets - 1);
+                  }});
+        EXPECT_EQ(hero().bulletsLeft(), afterShot) << "the second finger fired";
+        ASSERT_TRUE(game.runUntil(ready, 10));
+    }
 }
 
 TEST_F(AimRig, ADragTurnsTheViewWithinItsLimitsAndGoesOnAtTheEdge) {
@@ -113,7 +141,7 @@ TEST_F(AimRig, AnEmptyMagazineIsReloadedAtTheReloadSpeed) {
     EXPECT_NEAR(secondsToReload(), usual / 2, 0.1);
 }
 
-TEST_F(AimRig, DuckingDuringTheRecoilOfTheLastBulletStillReloads) {
+TEST_F(AimRig, FingersOnTheScreenDuringTheRecoilOfTheLastBulletStillLetItReload) {
     while (hero().bulletsLeft() > 1 && !HasFailure())
         fireIntoTheAir();
     fireIntoTheAir();
@@ -122,8 +150,7 @@ TEST_F(AimRig, DuckingDuringTheRecoilOfTheLastBulletStillReloads) {
     game.up(0);
     game.tick();
     game.up(1);
-    ASSERT_EQ(rig().OperState, State::runningToCover);
-    ASSERT_FALSE(rig().IsReloadAmo);
+    ASSERT_TRUE(hero().IsEmptyAmo());
     EXPECT_TRUE(game.runUntil([] { return !hero().IsEmptyAmo(); }, 4));
     leaveCover();
 }

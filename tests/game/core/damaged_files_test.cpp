@@ -7,11 +7,8 @@
 #include "platform/service_settings.h"
 #include "playtest/bot.h"
 #include "playtest/campaign.h"
+#include "support/full_disk.h"
 #include "support/game_fixture.h"
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace dustmark {
 namespace {
@@ -134,24 +131,6 @@ TEST_F(DamagedFiles, WhatNoRuleCanComputeWithIsNotRead) {
     EXPECT_EQ(save.multiMoney, 0);
     EXPECT_EQ(toJsonText(save.UpgradeSystemSaveData.at(0)), R"({"TypeUpgrade":0,"CurrLevel":0})");
 }
-
-/// While it lives, no file can grow past a few bytes.
-class FullDisk {
-public:
-    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit tiny{16, _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_before);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    void (*_handler)(int);
-    rlimit _before{};
-};
 
 TEST_F(DamagedFiles, AFullDiskIsLoggedAndSpoilsNothing) {
     pressOnToLobby(game);

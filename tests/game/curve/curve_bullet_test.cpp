@@ -4,6 +4,7 @@
 #include "game/combat/traps/explosives.h"
 #include "game/core/static_setting.h"
 #include "playtest/sniper_bot.h"
+#include "support/two_fingers.h"
 
 namespace dustmark {
 namespace {
@@ -86,6 +87,35 @@ TEST_F(CurveBullet, OnlyTheFirstFingerSteersWithinThePitchLimitAndWithoutRoll) {
     // Into the sky, and out of the level's sphere.
     awaitEndOfShot();
     expectUsualClocks();
+}
+
+TEST_F(CurveBullet, TheSteeringFingerKeepsTheBulletWhateverASecondFingerDoes) {
+    enterRange(asideTarget);
+    // A finger that rests from before the shot is not the one that steers.
+    for (const TwoFingers& order : twoFingerOrders) {
+        SCOPED_TRACE(order.name);
+        const Object* bullet = nullptr;
+        Quat left;
+        play(game, order,
+             {.a = {0.5f, 0.4f},
+              .b = {0.25f, 0.6f},
+              .ready =
+                  [&] {
+                      launch();
+                      bullet = flight().bullet.get();
+                  },
+              .work =
+                  [&](int a) {
+                      const float yaw = bullet->angles().y;
+                      for (int step = 1; step <= 5; ++step)
+                          game.move(Vec2{0.5f + 0.02f * static_cast<float>(step), 0.4f} + twoFingerNudge, a);
+                      EXPECT_NEAR(signedDegrees(bullet->angles().y - yaw), 0.1f * flight()._rotationSensX, 0.5f);
+                  },
+              .lifted = [&] { left = bullet->rotation(); }});
+        EXPECT_NEAR(angleBetween(bullet->rotation(), left), 0, 0.1f) << "the second finger steered";
+        steerTo(bareGround);
+        awaitEndOfShot();
+    }
 }
 
 TEST_F(CurveBullet, OneBulletPassesThroughABottleAndTwoBanditsAndWins) {

@@ -7,6 +7,7 @@
 #include "game/deathmatch/force_shield.h"
 #include "game/deathmatch/power_ups.h"
 #include "playtest/thumb.h"
+#include "support/two_fingers.h"
 
 #include <set>
 
@@ -70,6 +71,11 @@ protected:
         return nullptr;
     }
 };
+
+TEST_F(FightTest, TheStickKeepsToTheFingerThatTookIt) {
+    enterQuietArena();
+    expectTheStickKeepsToItsFinger(game, [] { return hero().object().position(); });
+}
 
 TEST_F(FightTest, EveryPointOfTheArenaCanBeWalkedTo) {
     enterArena();

@@ -1,4 +1,5 @@
 #include "engine/base/text.h"
+#include "engine/input/input.h"
 #include "game/core/developer/dev_notification.h"
 #include "game/core/static_setting.h"
 #include "game/lobby/lobby_fixture.h"
@@ -50,6 +51,19 @@ TEST_F(DeveloperTest, KeysForceTheOutcome) {
     game.pressKey("6");
     game.pressKey("6");
     EXPECT_EQ(findAll<FillBoxWindowsNew>().size(), 1u);
+}
+
+TEST_F(DeveloperTest, AKeyTappedWithinOneTickCounts) {
+    develop(6);
+    const auto tap = [&](std::string key) {
+        input().pressKey(key);
+        input().releaseKey(key);
+        game.tick();
+    };
+    tap("5");
+    EXPECT_TRUE(level().IsAttempt());
+    tap("4");
+    EXPECT_TRUE(level().LevelWIN);
 }
 
 TEST_F(DeveloperTest, TheConsoleJumpsFitsAndGrants) {

@@ -8,6 +8,7 @@
 #include "game/shooter/particle_manager.h"
 #include "game/shooter/thrown.h"
 #include "shooter_fixture.h"
+#include "support/two_fingers.h"
 
 namespace dustmark {
 
@@ -15,6 +16,11 @@ namespace {
 
 using State = Enemy::EnemyStates;
 using FightTest = ShooterTest;
+
+TEST_F(FightTest, TheStickKeepsToTheFingerThatTookIt) {
+    enterLane("");
+    expectTheStickKeepsToItsFinger(game, [] { return hero().object().position(); });
+}
 
 TEST_F(FightTest, NobodyAttacksBeforeTheHeroMoves) {
     enterLane(R"({"kind": "pistol", "at": [0, 7]}, {"kind": "axe", "at": [2, 9], "idleLogic": "Walk"})");

@@ -3,6 +3,7 @@
 #include "game/ui/shop/popap_hero_twist_lobby.h"
 #include "playtest/campaign.h"
 #include "support/level_fixture.h"
+#include "support/two_fingers.h"
 
 namespace dustmark {
 namespace {
@@ -29,6 +30,43 @@ protected:
 
     Save save;
 };
+
+TEST_F(HeroShop, TheSlotsScrollWithTheFingerThatDragsThem) {
+    openShop();
+    const auto shown = findAll<ui::ScrollView>();
+    const auto slots =
+        std::ranges::find(shown, "Slots", [](const ui::ScrollView* view) { return view->object().name; });
+    ASSERT_NE(slots, shown.end());
+    ui::ScrollView& list = **slots;
+    const ui::Rect& content = *list.content;
+    const Vec2 a = *findTapTarget(slot(1, "Open")).point, b = *findTapTarget(slot(2, "Open")).point;
+    // Up by a tenth of the screen; a finger alone shows how far that takes the slots.
+    const auto drag = [&](int finger) {
+        const Vec2 from = content.anchoredPosition();
+        for (int step = 1; step <= 5; ++step)
+            game.move(a + twoFingerNudge + Vec2{0, 0.02f * static_cast<float>(step)}, finger);
+        return content.anchoredPosition() - from;
+    };
+    // From the top each time, so that an end does not hold the slots back more than once.
+    const auto fromTheTop = [&] {
+        game.run(2);
+        list.setScrollPosition({0, 1});
+    };
+    fromTheTop();
+    game.down(a);
+    game.move(a + twoFingerNudge);
+    const Vec2 alone = drag(0);
+    game.up();
+    ASSERT_GT(alone.y, 50);
+
+    for (const TwoFingers& order : twoFingerOrders) {
+        SCOPED_TRACE(order.name);
+        Vec2 moved;
+        play(game, order, {.a = a, .b = b, .ready = fromTheTop, .work = [&](int finger) { moved = drag(finger); }});
+        EXPECT_NEAR(moved.y, alone.y, 1);
+        EXPECT_NEAR(moved.x, 0, 1);
+    }
+}
 
 TEST_F(HeroShop, WearsOnlyWhatIsOpenAndKeepsItOverARelaunch) {
     openShop();

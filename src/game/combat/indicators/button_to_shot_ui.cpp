@@ -8,7 +8,7 @@
 
 namespace dustmark {
 
-void ButtonToShotUI::onPointerDown(const ui::Pointer&) {
+void ButtonToShotUI::onPointerDown(const ui::Pointer& pointer) {
     const Camera* camera = Camera::main();
     auto* rig = camera ? camera->object().findInParents<CameraControll>() : nullptr;
     if (_isBlock || !rig)
@@ -18,7 +18,8 @@ void ButtonToShotUI::onPointerDown(const ui::Pointer&) {
         return;
     }
     _checkInet = true;
-    rig->gunGoToShot();
+    if (rig->gunGoToShot())
+        rig->takeFinger(pointer.finger);
 }
 
 } // namespace dustmark

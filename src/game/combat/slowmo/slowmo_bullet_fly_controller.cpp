@@ -60,6 +60,7 @@ void SlowmoBulletFlyController::PlayScene(std::function<void()> onComplete) {
     _bulletObj->setActive(true);
     _isStarted = true;
     _isEndAnim = false;
+    _steering.letGo();
     _onComplete = std::move(onComplete);
     object().setActive(true);
 
@@ -150,19 +151,18 @@ void SlowmoBulletFlyController::onUpdate() {
 }
 
 void SlowmoBulletFlyController::steer() {
-    if (!input().pointerDown()) {
+    // Only the finger that began the drag steers, until it is lifted; no other takes over from it.
+    const Touch* finger = _steering.follow();
+    if (!finger) {
         _touch = false;
         return;
     }
-    const Touch& first = input().touches().front();
-    if (!std::exchange(_touch, true)) {
-        fingerId = first.finger;
-        _touchLastEndPos = first.viewport;
+    if (!std::exchange(_touch, true) || finger->finger != fingerId) {
+        fingerId = finger->finger;
+        _touchLastEndPos = finger->viewport;
     }
-    if (first.finger != fingerId)
-        return;
 
-    const Vec2 drag = first.viewport - std::exchange(_touchLastEndPos, first.viewport);
+    const Vec2 drag = finger->viewport - std::exchange(_touchLastEndPos, finger->viewport);
     const Vec3 turned = eulerAngles(bullet->rotation() * euler(-drag.y * _rotationSensY, drag.x * _rotationSensX, 0));
     bullet->setAngles({std::clamp(signedDegrees(turned.x), -steepestPitch, steepestPitch), turned.y, 0});
 }
@@ -182,6 +182,7 @@ void SlowmoBulletFlyController::StopBullet(bool win) {
     if (std::exchange(_isEndAnim, false) && cameraRetreat > 0)
         drawCameraBack();
     _touch = false;
+    _steering.letGo();
     animator->setEnabled(false);
     _bulletObj->setActive(false);
     startRoutine(endShot(win));

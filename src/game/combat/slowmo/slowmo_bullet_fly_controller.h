@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/input.h"
 #include "game/combat/slowmo/bullet_cinema.h"
 
 namespace dustmark {
@@ -41,8 +42,10 @@ public:
     /// The living bandits that this bullet has hit.
     int KillCount = 0;
 
-    /// Launches a bullet, unless one is under way.
+    /// Launches a bullet, unless one is under way. A finger that rests on the screen at the launch does not steer it.
     void PlayScene(std::function<void()> onComplete);
+    /// The finger that pressed the fire button, and is still down at the launch, steers the bullet.
+    void steerWith(int finger) { _steering.take(finger); }
     /// Only the first call of a shot counts.
     void StopBullet(bool win);
     /// Gives the usual clocks back before the level is left.
@@ -92,6 +95,7 @@ private:
     bool _touch = false;
     int fingerId = 0;
     Vec2 _touchLastEndPos;
+    FingerHold _steering;
 };
 
 } // namespace dustmark

@@ -40,7 +40,8 @@ void CameraControllFps::onUpdate() {
         endDrag(); // or the hands would fire on behind the window
         return;
     }
-    const bool pressed = input().pointerDown();
+    const dustmark::Touch* finger = aimingFinger();
+    const bool pressed = finger;
     if (pressed && !_isFirstPricel && StaticSetting::internetDown()) {
         _mainUI->showInternetOff();
         return;
@@ -48,8 +49,8 @@ void CameraControllFps::onUpdate() {
 
     if (!pressed || isOverInterface() || _mainUI->ShopIsActive() || LevelEnd)
         endDrag();
-    else if (!holdDrag())
-        return;
+    else
+        holdDrag(*finger);
     turnTowardsTarget(*_operator, turnRate);
 }
 
@@ -65,17 +66,15 @@ void CameraControllFps::beginLevel() {
     _gc->SendEventLevelStart();
 }
 
-bool CameraControllFps::holdDrag() {
+void CameraControllFps::holdDrag(const dustmark::Touch& finger) {
     if (!std::exchange(_isFirstPricel, true))
         beginLevel();
     if (!touch) {
         _readyToAttack = true;
         _helper->setActive(false);
     }
-    if (!followDrag(*_operator))
-        return false;
+    followDrag(*_operator, finger);
     chechShot(false);
-    return true;
 }
 
 void CameraControllFps::endDrag() {

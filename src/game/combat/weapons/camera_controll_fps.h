@@ -37,8 +37,7 @@ private:
 
     bool isOverInterface() const;
     void beginLevel();
-    /// False when the aiming finger has left and another has taken its place.
-    bool holdDrag();
+    void holdDrag(const dustmark::Touch& finger);
     void endDrag();
     void disarm();
     void setLevelEnd(bool ended);
