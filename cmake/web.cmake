@@ -2,6 +2,24 @@
 set(SITE ${CMAKE_BINARY_DIR}/site)
 set(PAGE ${CMAKE_SOURCE_DIR}/src/app/web)
 
+# The typefaces, cut to what the game draws: the letters of its seven languages with their punctuation, currency signs,
+# arrows and shapes, and every character of the texts and nicknames that it ships; unhinted, as the game draws them,
+# and without the tables for shaping, which it does not do.
+find_program(PYFTSUBSET pyftsubset REQUIRED)
+set(characters U+0020-007E,U+00A0-017F,U+0400-045F,U+2000-206F,U+20A0-20CF,U+2190-21FF,U+25A0-25FF)
+set(shipped_texts ${CMAKE_SOURCE_DIR}/assets/json/LocalisationNoAds.json ${CMAKE_SOURCE_DIR}/assets/json/nicknames.json)
+list(TRANSFORM shipped_texts PREPEND --text-file= OUTPUT_VARIABLE text_options)
+set(cut_fonts)
+foreach(font RobotoSlab-Bold.otf DejaVuSans-Bold.ttf)
+    set(cut ${CMAKE_BINARY_DIR}/cut-fonts/${font})
+    add_custom_command(OUTPUT ${cut}
+        COMMAND ${PYFTSUBSET} ${FONT_${font}} --unicodes=${characters} ${text_options} --no-hinting --layout-features=
+            --drop-tables+=FFTM --output-file=${cut}
+        DEPENDS ${FONT_${font}} ${shipped_texts})
+    list(APPEND cut_fonts ${cut})
+endforeach()
+add_custom_target(cut_fonts DEPENDS ${cut_fonts})
+
 add_executable(dustmark src/app/web/main.cpp)
 target_link_libraries(dustmark PRIVATE app)
 set_target_properties(dustmark PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SITE} SUFFIX .js)
@@ -15,10 +33,11 @@ target_link_options(dustmark PRIVATE
     "SHELL:--pre-js ${PAGE}/data_folder.js"
     # The assets and the typefaces, packed into dustmark.data and unpacked at the root before the game starts.
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
-    "SHELL:--preload-file ${FONT_RobotoSlab-Bold.otf}@/fonts/RobotoSlab-Bold.otf"
-    "SHELL:--preload-file ${FONT_DejaVuSans-Bold.ttf}@/fonts/DejaVuSans-Bold.ttf")
+    "SHELL:--preload-file ${CMAKE_BINARY_DIR}/cut-fonts/RobotoSlab-Bold.otf@/fonts/RobotoSlab-Bold.otf"
+    "SHELL:--preload-file ${CMAKE_BINARY_DIR}/cut-fonts/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
 file(GLOB_RECURSE packed_assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
-set_property(TARGET dustmark APPEND PROPERTY LINK_DEPENDS ${PAGE}/data_folder.js ${packed_assets})
+set_property(TARGET dustmark APPEND PROPERTY LINK_DEPENDS ${PAGE}/data_folder.js ${packed_assets} ${cut_fonts})
+add_dependencies(dustmark cut_fonts)
 
 # copy_files(TARGET FOLDER FILE...): a target that keeps copies of the files in FOLDER.
 function(copy_files target folder)

@@ -62,14 +62,16 @@ declare -A versions # source package -> its versions, newest first
 while read -r package version; do
   versions[$package]+="$version "
 done < <(apt-cache "${apt_options[@]}" showsrc --only-source libsdl2 libsdl2-image freetype bullet recastnavigation \
-  fmtlib openssl 2>/dev/null | awk '/^Package:/ { p = $2 } /^Version:/ { print p, $2 }' | sort -k2 -V -r)
+  fmtlib nettle 2>/dev/null | awk '/^Package:/ { p = $2 } /^Version:/ { print p, $2 }' | sort -k2 -V -r)
 
 # library PACKAGE NAME: builds and installs Debian's source package PACKAGE with build_PACKAGE, unless a stamp says that
-# its newest version is installed. A version whose files the registry lacks gives way to the next older one.
+# its newest version is installed by the same recipe. A version whose files the registry lacks gives way to the next
+# older one.
 library() {
-  local package=$1 name=$2 version log=$root/logs/$1.log work=$root/work/$1 start
+  local package=$1 name=$2 version log=$root/logs/$1.log work=$root/work/$1 start recipe
+  recipe=$(declare -f cmake_build "build_${package//-/_}" | sha1sum | cut -c1-12)
   for version in ${versions[$package]:-}; do
-    [[ -e $root/stamps/$package=$version ]] && return
+    [[ -e $root/stamps/$package=$version+$recipe ]] && return
     grep -qxF "$package=$version" "$apt/missing" 2>/dev/null && continue
     echo "Building $name $version" >&2
     start=$SECONDS
@@ -87,7 +89,7 @@ library() {
     (cd "$work/source" && "build_${package//-/_}") >>"$log" 2>&1 &
     wait $! || fail "$log"
     rm -rf "$work"
-    touch "$root/stamps/$package=$version"
+    touch "$root/stamps/$package=$version+$recipe"
     echo "$name built in $((SECONDS - start)) s" >&2
     return
   done
@@ -139,7 +141,21 @@ Cflags: -I\${includedir}/SDL2
 EOF
 }
 
+# The two typefaces are an OpenType one with CFF outlines and a TrueType one, drawn unhinted: FreeType keeps only the
+# modules that read them and the smooth rasteriser, and neither the bytecode interpreter nor variable fonts.
 build_freetype() {
+  cat >include/freetype/config/ftmodule.h <<'EOF'
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Driver_ClassRec, cff_driver_class )
+FT_USE_MODULE( FT_Module_Class, psaux_module_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+EOF
+  sed -i -e 's|^#define TT_CONFIG_OPTION_BYTECODE_INTERPRETER|/* & */|' \
+    -e 's|^#define TT_CONFIG_OPTION_GX_VAR_SUPPORT|/* & */|' -e 's|^#define TT_CONFIG_OPTION_BDF|/* & */|' \
+    -e 's|^#define FT_CONFIG_OPTION_MAC_FONTS|/* & */|' -e 's|^#define FT_CONFIG_OPTION_INCREMENTAL|/* & */|' \
+    include/freetype/config/ftoption.h
   cmake_build -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
     -DFT_DISABLE_BROTLI=ON
 }
@@ -161,15 +177,17 @@ build_fmtlib() {
   cmake_build -DFMT_TEST=OFF -DFMT_DOC=OFF -DFMT_INSTALL=ON
 }
 
-# libcrypto alone, for the league file's cipher. Without CROSS_COMPILE= its makefile asks for a compiler "ememcc".
-build_openssl() {
-  CFLAGS=-O2 emconfigure ./Configure linux-generic32 no-asm no-threads no-shared no-dso no-engine no-sock no-tests \
-    --prefix="$prefix" --libdir=lib
-  emmake make CROSS_COMPILE= --jobs="$jobs" build_generated libcrypto.a libcrypto.pc
-  mkdir -p "$prefix/include/openssl" "$prefix/lib/pkgconfig"
-  cp include/openssl/*.h "$prefix/include/openssl/"
-  cp libcrypto.a "$prefix/lib/"
-  cp libcrypto.pc "$prefix/lib/pkgconfig/"
+# Nettle's AES, CBC and Base64, for the league file's cipher; no public-key part, which would need GMP. Its install
+# rules would regenerate the configure script, so the library and headers are copied as the desktop's package has them.
+build_nettle() {
+  CFLAGS='-O2 -DNDEBUG' emconfigure ./configure --host=wasm32-unknown-emscripten --disable-assembler \
+    --disable-shared --disable-public-key --disable-documentation --disable-openssl --prefix="$prefix" \
+    --libdir="$prefix/lib"
+  emmake make --jobs="$jobs" libnettle.a nettle.pc
+  mkdir -p "$prefix/include/nettle" "$prefix/lib/pkgconfig"
+  cp ./*.h "$prefix/include/nettle/"
+  cp libnettle.a "$prefix/lib/"
+  cp nettle.pc "$prefix/lib/pkgconfig/"
 }
 
 # SDL2's configure step runs the compiler for each of its checks, one at a time, for minutes, so the other libraries
@@ -181,7 +199,7 @@ library freetype FreeType
 library bullet Bullet
 library recastnavigation 'Recast and Detour'
 library fmtlib fmt
-library openssl libcrypto
+library nettle Nettle
 wait $sdl
 
 # The header-only libraries come from Debian's -dev packages as they are. Linking only their own folders, and their

@@ -82,6 +82,14 @@ const number = (text) => Number(text.replace(/[^0-9-]/g, ''));
 /// touches impractical in a browser that draws a frame in 50 to 100 ms. Claims the plain reward by touch, and
 /// resolves with the money that the next lobby shows, once it is all the victory window promised.
 async function winAndClaim(page) {
+  const claimed = await winAndTapClaim(page);
+  await waitUntil('the lobby of contract 2', () => shows(page, 'CONTRACT 2'));
+  await waitUntil('the claimed money', async () => number(await textOf(page, money)) === claimed);
+  return claimed;
+}
+
+/// The same up to the tap on the claim, which it resolves after, with the money that the lobby is to show.
+async function winAndTapClaim(page) {
   await page.keyboard.down('4');
   await waitUntil('the victory window', () => shows(page, 'VICTORY!'));
   await page.keyboard.up('4');
@@ -91,9 +99,23 @@ async function winAndClaim(page) {
   const headshot = number(await textOf(page, 'Rewards/headShot/Headshot_Text'));
   assert.ok(bounty > 0, 'level 1 pays a bounty');
   await tap(page, claim.x, claim.y);
-  await waitUntil('the lobby of contract 2', () => shows(page, 'CONTRACT 2'));
-  await waitUntil('the claimed money', async () => number(await textOf(page, money)) === had + bounty + headshot);
   return had + bounty + headshot;
+}
+
+/// Notes, in the page's clock, each change of the data folder that the page hears of and the end of each storing.
+function watchStorings() {
+  const folder = Module.dataFolder;
+  window.storings = [];
+  const changed = folder.changed.bind(folder);
+  folder.changed = () => {
+    window.storings.push({ changed: performance.now() });
+    changed();
+  };
+  const stored = folder.stored.bind(folder);
+  folder.stored = (storing, error) => {
+    if (storing && storing === folder.storing) window.storings.push({ stored: performance.now(), failed: !!error });
+    stored(storing, error);
+  };
 }
 
 test('a touch on CONTINUE passes consent, and the lobby offers contract 1', async (t) => {
@@ -184,6 +206,36 @@ test('a browser killed right after a claim resumes at contract 2 with that money
   const exited = new Promise((done) => chromium.once('exit', done));
   chromium.kill('SIGKILL');
   await exited;
+
+  session.browser = await launchBrowser(session.profile);
+  const resumed = await openGame(session.browser, '?dev');
+  await waitUntil('the lobby of contract 2 in the new browser', () => shows(resumed, 'CONTRACT 2'));
+  assert.equal((await ask(resumed, 'state')).scene, 'level_2');
+  assert.equal(number(await textOf(resumed, money)), claimed);
+  assert.deepEqual(resumed.problems, []);
+});
+
+// As a phone ends a page that was swiped away: the browser's process dies a tenth of a second after the claim, with no
+// time to store anything more. The win was stored as it was won; the coins only count it in.
+test('a browser killed a tenth of a second after the claim resumes at contract 2 with that money', async (t) => {
+  const session = await freshBrowser(t);
+  const page = await openGame(session.browser, '?dev');
+  await passConsent(page);
+  await page.evaluate(watchStorings);
+  const pressed = await page.evaluate(() => performance.now());
+  const claimed = await winAndTapClaim(page);
+  const tapped = await page.evaluate(() => performance.now());
+  await new Promise((done) => setTimeout(done, 100));
+  const storings = await page.evaluate(() => window.storings);
+  const chromium = session.browser.process();
+  const exited = new Promise((done) => chromium.once('exit', done));
+  chromium.kill('SIGKILL');
+  await exited;
+  const since = (moment) => (moment - pressed).toFixed(0);
+  t.diagnostic(`from the key that wins, in ms: claim tapped at ${since(tapped)}; ${storings
+    .map((event) => (event.changed !== undefined ? `changed ${since(event.changed)}` : `stored ${since(event.stored)}`))
+    .join(', ')}`);
+  assert.ok(storings.every((event) => !event.failed));
 
   session.browser = await launchBrowser(session.profile);
   const resumed = await openGame(session.browser, '?dev');

@@ -34,14 +34,17 @@ void addCounters(ArcadeMainUi& screen) {
     screen._arcadeMoneyText = counter(ResursTypeEnum::arcadeMoney);
 }
 
-/// Last, so that the money and the coins that fly to it show over every window.
+/// Under the windows, which dim it with the rest of the town.
 void addMoney(ArcadeMainUi& screen) {
     screen._moneyText =
         pill(screen.object(), "Money", "icons/money", at(anchor::topRight, -185, topRow).sized(300, 80));
     Object& icon = screen._moneyText->object().parent()->child("Icon");
     icon.name = "Image_end";
     icon.add<SettleBack>();
+}
 
+/// Last, so that the coins show over every window on their way to the money.
+void addCoinFlight(ArcadeMainUi& screen) {
     auto& coins = node(screen.object(), "MoneySpawn").add<MoneySpawn>();
     coins.coin = {"Coin",
                   [](Object& coin) { put(coin, sized(96)).add<ui::Image>().picture = loadPicture("icons/money"); }};
@@ -104,12 +107,20 @@ void addQuestPanel(Object& widget) {
     readout(quest.child("Bar"), "Text_num", "", TextStyle::Small, filling());
 }
 
+/// The counters and buttons along the top edge, and the quest under them, keep the labels of the town out, so that
+/// no price or name shows through them or peeps out around them.
+void keepLabelsFromTheTop(Object& root) {
+    node(root, "TopBar", across(anchor::top, -95, 190)).add<ui::KeepsLabelsOut>();
+}
+
 Object& addQuestWidget(Object& root) {
     Object& widget = node(root, "Quest", at(anchor::top, 0, -262).sized(900, 184));
     addQuestPanel(widget);
+    widget.child("Quests/Image").add<ui::KeepsLabelsOut>();
 
     Object& reward = hidden(node(widget, "Revard", sized(700, 170)));
     Object& face = button(reward, "Image", "", Tone::Go, sized(700, 170)).object();
+    face.add<ui::KeepsLabelsOut>();
     image(face, "Tick", "icons/tick", at(anchor::left, 92, 10).sized(100));
     label(face, "Caption", "CLAIM", TextStyle::Heading, at(-70, 10).sized(250, 100));
     amount(face, "Amount", "icons/money", "", at(190, 10).sized(260, 90));
@@ -184,7 +195,9 @@ void addMainScreen(Object& scene, ArcadeGameController& controller, QuestControl
     addHints(screen);
     addBuildingPanel(screen);
     addCounters(screen);
+    addMoney(screen);
     addButtons(screen);
+    keepLabelsFromTheTop(root);
     quests._questUiObject = addQuestWidget(root);
     addDevConsole(root);
 
@@ -194,7 +207,7 @@ void addMainScreen(Object& scene, ArcadeGameController& controller, QuestControl
     addShop(screen, scene);
     addSettings(screen, controller);
     addLootWindow(screen);
-    addMoney(screen);
+    addCoinFlight(screen);
 }
 
 } // namespace dustmark::arcade

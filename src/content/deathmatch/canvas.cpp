@@ -18,6 +18,7 @@ namespace {
 constexpr int fighterCount = 6;
 constexpr int claimCoins = 14;
 constexpr Vec2 feedRow{540, 58}, boardRow{320, 54}, resultRow{804, 88};
+constexpr int overTheWindows = 1;
 
 /// A fighter's name, which the player may have typed.
 ui::Text& addName(Object& parent, std::string name, TextStyle style, Placement place, Vec2 alignment = anchor::left) {
@@ -37,6 +38,7 @@ Object& addListFromTop(Object& parent, std::string name, Placement place) {
 
 void addClock(MainUI& hud) {
     Object& plate = panel(hud.object(), "Clock", Surface::Shade, at(anchor::top, 0, -100).sized(340, 120));
+    plate.add<ui::KeepsLabelsOut>();
     image(plate, "Icon", "icons/clock", at(anchor::left, 62, 0).sized(88));
     hud.timerText = readout(plate, "Time", "", TextStyle::Heading, at(48, 0).sized(210, 90));
 }
@@ -60,6 +62,7 @@ void addHeader(MainUI& hud) {
 void buildFeedRow(Object& row) {
     cover(put(row, sized(feedRow.x, feedRow.y)), Surface::Shade);
     row.add<ui::Group>();
+    row.add<ui::KeepsLabelsOut>();
     addName(row, "Killer", TextStyle::Small, at(-145, 0).sized(220, 48), anchor::right);
     image(row, "Gun", "icons/revolver", sized(60));
     addName(row, "Victim", TextStyle::Small, at(145, 0).sized(220, 48)).color = rgb(0xFF9C8A);
@@ -67,15 +70,18 @@ void buildFeedRow(Object& row) {
 
 void addFeed(MainUI& hud) {
     Object& feed = addListFromTop(hud.object(), "Feed", at(anchor::top, -90, -380).sized(feedRow.x, 400));
+    feed.add<ui::MatchingTextSize>().names = {"Killer", "Victim"};
     hud.enemyListUI = feed.add<EnemyListUI>();
     hud.enemyListUI->enemysNamesPrefab = {"Kill", buildFeedRow};
 }
 
 void addBoard(MainUI& hud) {
     Object& board = addListFromTop(hud.object(), "Board", at(anchor::topRight, -185, -380).sized(boardRow.x, 400));
+    board.add<ui::MatchingTextSize>().names = {"Name"};
     hud.leadBoardUI = board.add<LeadBoardUI>();
     for (int place = 1; place <= fighterCount; ++place) {
         Object& row = panel(board, fmt::format("Place{}", place), Surface::Shade, sized(boardRow.x, boardRow.y));
+        row.add<ui::KeepsLabelsOut>();
         if (place == 1)
             image(row, "Number", "icons/trophy", at(anchor::left, 30, 0).sized(48));
         else
@@ -92,6 +98,7 @@ void addBoard(MainUI& hud) {
 Object& addRanking(Object& sheet) {
     constexpr float rowStep = 100;
     Object& list = node(sheet, "Ranking", sized(resultRow.x, fighterCount * rowStep - 20));
+    list.add<ui::MatchingTextSize>().names = {"Name"};
     for (int place = 1; place <= fighterCount; ++place) {
         Object& row = panel(list, fmt::format("Row{}", place), Surface::Plain,
                             at(anchor::topLeft, 0, 0).sized(resultRow.x, resultRow.y));
@@ -120,8 +127,9 @@ WinWindow& addWinWindow(MainUI& hud) {
     return win;
 }
 
+/// A canvas of their own puts the coins over the results on their way to the counter, which the results dim.
 Object& addClaimCoins(Object& counterIcon) {
-    Object& coins = node(counterIcon, "Coins");
+    Object& coins = makeCanvas(node(counterIcon, "Coins"), overTheWindows);
     node(coins, "Image_end");
     for (int coin = 0; coin < claimCoins; ++coin) {
         ui::Image& note = image(coins, "Coin", "icons/money", sized(96));
@@ -153,9 +161,8 @@ void addCanvas(Object& sceneTop) {
     if (StaticSetting::DevMenuEnable)
         addDeveloperPanel(hud.object());
 
-    // The counter stays in front of the results, whose money flies to it.
-    WinWindow& win = addWinWindow(hud);
     hud.moneyText = topdown::addMoneyCounter(hud);
+    WinWindow& win = addWinWindow(hud);
     win.moneyCountContainer = addClaimCoins(hud.object().child("Money/Icon"));
 
     button(topdown::addLoseWindow(hud), "Quit", "QUIT", Tone::Leave).onPress(hud, &MainUI::LoadMainGame);

@@ -47,6 +47,9 @@ void addHealthBar(Human& human) {
     human._healthBarNew = bar;
 
     Object& canvas = kit::worldCanvas(*bar.body, "Face", Vec2{barUnits}, barLength);
+    // Whether a figure is in sight is for the visibility check to say; once the bar is shown, a balcony or an awning
+    // between it and the camera must not cut it.
+    canvas.get<ui::Canvas>().onTop = true;
     addBars(bar, canvas);
     addBadge(bar, canvas);
     if (human.humanBanditType == Role::target || human.humanBanditType == Role::boss) {

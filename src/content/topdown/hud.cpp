@@ -27,10 +27,12 @@ Clip stirring() {
 
 Object& addHint(Object& canvas) {
     Object& hint = node(canvas, "Helper", at(anchor::bottom, 0, 290).sized(280));
-    image(hint, "Base", "skin/stick", filling());
+    image(hint, "Base", "skin/stick", filling()).object().add<ui::KeepsLabelsOut>();
     Object& knob = image(hint, "Knob", "skin/knob", sized(140)).object();
     image(knob, "Hand", "icons/hand", at(35, -80).sized(170));
-    label(hint, "Text", "DRAG TO MOVE", TextStyle::Heading, at(0, -205).sized(800, 90));
+    label(hint, "Text", "DRAG TO MOVE", TextStyle::Heading, at(0, -205).sized(800, 90))
+        .object()
+        .add<ui::KeepsLabelsOut>();
     return motion::play(hint, stirring());
 }
 
@@ -61,7 +63,8 @@ Object& addSwitch(Object& sheet, std::string name, std::string caption, std::str
 
 void addControls(ModeHud& hud) {
     Object& canvas = hud.object();
-    joystick(canvas, "Joystick");
+    // No fighter's name may run over the stick under the thumb.
+    joystick(canvas, "Joystick").base->object().add<ui::KeepsLabelsOut>();
 
     Object& warning = addWindow(hud, "LastHp");
     ui::Image& glow = image(warning, "Glow", "skin/vignette", filling());
@@ -74,12 +77,17 @@ void addControls(ModeHud& hud) {
 
 ui::Button& addCornerButtons(ModeHud& hud) {
     const auto corner = [](float y) { return at(anchor::topLeft, 95, y).sized(130); };
-    roundButton(hud.object(), "Exit", "icons/home", Tone::Leave, corner(-100)).onPress(hud, &ModeHud::OpenExitWindow);
-    return roundButton(hud.object(), "Options", "icons/gear", Tone::Wood, corner(-245));
+    ui::Button& exit = roundButton(hud.object(), "Exit", "icons/home", Tone::Leave, corner(-100));
+    exit.onPress(hud, &ModeHud::OpenExitWindow).object().add<ui::KeepsLabelsOut>();
+    ui::Button& options = roundButton(hud.object(), "Options", "icons/gear", Tone::Wood, corner(-245));
+    options.object().add<ui::KeepsLabelsOut>();
+    return options;
 }
 
 ui::Text& addMoneyCounter(ModeHud& hud) {
-    return pill(hud.object(), "Money", "icons/money", at(anchor::topRight, -150, -100).sized(250, 84));
+    ui::Text& counter = pill(hud.object(), "Money", "icons/money", at(anchor::topRight, -150, -100).sized(250, 84));
+    counter.object().parent()->add<ui::KeepsLabelsOut>();
+    return counter;
 }
 
 Object& addWindow(ModeHud& hud, std::string name) {

@@ -204,7 +204,8 @@ void ParticleSystem::addParticle(Vec3 worldOrigin) {
                       .size = draw(size)};
     particle.startLifetime = particle.remainingLifetime = draw(lifetime);
     particle.color = otherColor ? lerp(color, *otherColor, _random.value()) : color;
-    particle.spin = (mesh ? _random.onSphere() : axis::forward) * draw(spin);
+    const float spinSpeed = draw(spin);
+    particle.spin = (mesh ? _random.onSphere() : axis::forward) * spinSpeed;
     if (randomRotation)
         particle.angles = mesh ? eulerAngles(_random.rotation()) : axis::forward * _random.range(0.f, 360.f);
     particle.id = ++_lastId;

@@ -2,73 +2,102 @@
 
 #include "engine/storage/files.h"
 
-#include <openssl/evp.h>
+#include <nettle/aes.h>
+#include <nettle/base64.h>
+#include <nettle/cbc.h>
 
-#include <memory>
+#include <algorithm>
 
 namespace dustmark {
 namespace {
 
 constexpr std::size_t keySize = 32;
-constexpr std::size_t blockSize = 16;
+constexpr std::size_t blockSize = AES_BLOCK_SIZE;
 
-enum class Direction { Decipher = 0, Encipher = 1 };
-
-const unsigned char* bytesOf(std::string_view text) {
-    return reinterpret_cast<const unsigned char*>(text.data());
+const std::uint8_t* bytesOf(std::string_view text) {
+    return reinterpret_cast<const std::uint8_t*>(text.data());
 }
 
-unsigned char* roomIn(std::string& text) {
-    return reinterpret_cast<unsigned char*>(text.data());
+std::uint8_t* roomIn(std::string& text) {
+    return reinterpret_cast<std::uint8_t*>(text.data());
 }
 
-std::string runAes(std::string_view input, std::string_view keyText, Direction direction) {
+// CBC's driver takes the block cipher as a plain function of an untyped context.
+void encryptBlocks(const void* context, std::size_t length, std::uint8_t* to, const std::uint8_t* from) {
+    aes256_encrypt(static_cast<const aes256_ctx*>(context), length, to, from);
+}
+
+void decryptBlocks(const void* context, std::size_t length, std::uint8_t* to, const std::uint8_t* from) {
+    aes256_decrypt(static_cast<const aes256_ctx*>(context), length, to, from);
+}
+
+std::string paddedKey(std::string_view keyText) {
     if (keyText.size() > keySize)
         throw StorageError("the key is too long");
     std::string key{keyText};
     key.resize(keySize, ' ');
-    const unsigned char zeroVector[blockSize]{};
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context{EVP_CIPHER_CTX_new(),
-                                                                                  &EVP_CIPHER_CTX_free};
-    std::string output(input.size() + blockSize, '\0');
-    int body = 0;
-    int tail = 0;
-    const bool done =
-        context &&
-        EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, bytesOf(key), zeroVector, int(direction)) &&
-        EVP_CipherUpdate(context.get(), roomIn(output), &body, bytesOf(input), static_cast<int>(input.size())) &&
-        EVP_CipherFinal_ex(context.get(), roomIn(output) + body, &tail);
-    if (!done)
-        throw StorageError("the cipher text is damaged or the key is wrong");
-    output.resize(body + tail);
+    return key;
+}
+
+std::string encipherBytes(std::string_view plainText, std::string_view keyText) {
+    aes256_ctx context;
+    aes256_set_encrypt_key(&context, bytesOf(paddedKey(keyText)));
+    // PKCS #7: always from 1 to a whole block of padding, each byte its length.
+    const std::size_t padding = blockSize - plainText.size() % blockSize;
+    std::string input{plainText};
+    input.append(padding, static_cast<char>(padding));
+    std::string output(input.size(), '\0');
+    std::uint8_t vector[blockSize]{};
+    cbc_encrypt(&context, encryptBlocks, blockSize, vector, input.size(),
+                roomIn(output), bytesOf(input));
+    return output;
+}
+
+std::string decipherBytes(std::string_view cipherBytes, std::string_view keyText) {
+    const StorageError damaged{"the cipher text is damaged or the key is wrong"};
+    if (cipherBytes.empty() || cipherBytes.size() % blockSize != 0)
+        throw damaged;
+    aes256_ctx context;
+    aes256_set_decrypt_key(&context, bytesOf(paddedKey(keyText)));
+    std::string output(cipherBytes.size(), '\0');
+    std::uint8_t vector[blockSize]{};
+    cbc_decrypt(&context, decryptBlocks, blockSize, vector,
+                cipherBytes.size(), roomIn(output), bytesOf(cipherBytes));
+    const auto padding = static_cast<unsigned char>(output.back());
+    if (padding == 0 || padding > blockSize ||
+        !std::all_of(output.end() - padding, output.end(), [&](char byte) { return byte == char(padding); }))
+        throw damaged;
+    output.resize(output.size() - padding);
     return output;
 }
 
 std::string toBase64(std::string_view bytes) {
-    std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-    text.resize(EVP_EncodeBlock(roomIn(text), bytesOf(bytes), static_cast<int>(bytes.size())));
+    std::string text(BASE64_ENCODE_RAW_LENGTH(bytes.size()), '\0');
+    base64_encode_raw(text.data(), bytes.size(), bytesOf(bytes));
     return text;
 }
 
 std::string fromBase64(std::string_view text) {
     text = text.substr(0, text.find_last_not_of(" \t\r\n") + 1);
-    std::string bytes(text.size(), '\0');
-    const int size = EVP_DecodeBlock(roomIn(bytes), bytesOf(text), static_cast<int>(text.size()));
-    if (size <= 0)
+    std::string bytes(BASE64_DECODE_LENGTH(text.size()), '\0');
+    base64_decode_ctx context;
+    base64_decode_init(&context);
+    std::size_t size = 0;
+    if (!base64_decode_update(&context, &size, roomIn(bytes), text.size(), text.data()) ||
+        !base64_decode_final(&context))
         throw StorageError("the text is not Base64");
-    // The decoder counts a byte for each padding character.
-    bytes.resize(size - text.ends_with("=") - text.ends_with("=="));
+    bytes.resize(size);
     return bytes;
 }
 
 } // namespace
 
 std::string encipher(std::string_view plainText, std::string_view key) {
-    return toBase64(runAes(plainText, key, Direction::Encipher));
+    return toBase64(encipherBytes(plainText, key));
 }
 
 std::string decipher(std::string_view cipherText, std::string_view key) {
-    return runAes(fromBase64(cipherText), key, Direction::Decipher);
+    return decipherBytes(fromBase64(cipherText), key);
 }
 
 } // namespace dustmark

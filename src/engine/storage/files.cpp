@@ -96,7 +96,7 @@ std::string readFile(const fs::path& path) {
     return bytes;
 }
 
-bool writeFile(const fs::path& path, std::string_view bytes) {
+bool writeFile(const fs::path& path, std::string_view bytes, Durability durability) {
     const fs::path temporary = path.string() + temporaryEnding;
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
@@ -106,7 +106,7 @@ bool writeFile(const fs::path& path, std::string_view bytes) {
         // Only a file that this makes is written, never one that a link or another name leads to.
         const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         made = file >= 0;
-        error = made ? put(file, bytes, true) : lastError();
+        error = made ? put(file, bytes, durability == Durability::Synced) : lastError();
     }
     if (!error)
         fs::rename(temporary, path, error);

@@ -19,9 +19,14 @@ public:
 bool fileExists(const std::filesystem::path& path);
 /// The whole file, or a StorageError.
 std::string readFile(const std::filesystem::path& path);
+/// How far a write has gone when it returns. A synced file outlasts a power cut; a renamed one is whole however the
+/// program ends, but may be lost with the machine, and costs no wait for the disk: for a file rewritten many times a
+/// second, whose synced writes come when the game pauses or leaves.
+enum class Durability { Synced, Renamed };
+
 /// Writes a new file under a temporary name, syncs and renames. Nothing is written through what had that name: a link
 /// or a leftover is removed, and a folder set aside. A failure is logged, keeps the old file and gives false.
-bool writeFile(const std::filesystem::path& path, std::string_view bytes);
+bool writeFile(const std::filesystem::path& path, std::string_view bytes, Durability durability = Durability::Synced);
 /// Adds to the end of the file, for a journal that may lose its last line but never what came before. A link in its
 /// place is set aside rather than followed, and the file begins afresh. A failure is logged and gives false.
 bool appendToFile(const std::filesystem::path& path, std::string_view bytes);

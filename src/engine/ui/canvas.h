@@ -51,6 +51,11 @@ private:
     bool _coversScreen = false;
 };
 
+/// On an object over the screen: a world canvas that is drawn on top, such as a label over a building or a figure, is
+/// left out whole, for the eye and the finger, while it would run into this object's rectangle. So no label shows
+/// through a bar or a panel, or peeps out around its edges.
+class KeepsLabelsOut : public Component {};
+
 /// Fades, disables or lets touches through its whole tree.
 class Group : public Component {
 public:
@@ -88,6 +93,16 @@ private:
     std::size_t fingerprint(const std::vector<Rect*>& members) const;
 
     std::size_t _arrangedFor = 0;
+};
+
+/// Shows the texts in its tree whose objects bear one of `names` at one size: the smallest that any of them shrinks
+/// to. So the rows of a list keep to one size of letters, whatever each row says.
+class MatchingTextSize : public Component {
+public:
+    std::vector<std::string> names;
+
+private:
+    void onLateUpdate() override;
 };
 
 /// The outermost canvas on or above the object; null when there is none.

@@ -51,6 +51,8 @@ public:
     bool wraps = false;
     /// Gets smaller as far as it must to stay inside the rectangle.
     bool shrinksToFit = true;
+    /// The largest share of its font size at which it is shown, for a text that must match others.
+    float largestShare = 1;
     /// As a share of the font size.
     float outline = 0;
     Color outlineColor = colors::black;

@@ -4,6 +4,9 @@
 #include "engine/scene/world.h"
 #include "engine/ui/painting.h"
 
+#include <map>
+#include <set>
+
 namespace dustmark::ui {
 namespace {
 
@@ -27,7 +30,13 @@ void applyMask(const Rect& rect, Shown& state) {
     state.clip = Area{min, glm::max(min, glm::min(own.max, outer.max))};
 }
 
-void collect(const Object& object, Shown state, std::vector<Shown>& shown) {
+struct Collected {
+    std::vector<Shown> shown;
+    /// In pixels: what labels must keep out of.
+    std::vector<Area> keptFree;
+};
+
+void collect(const Object& object, Shown state, Collected& collected) {
     if (const Canvas* canvas = object.find<Canvas>()) {
         if (!canvas->enabled())
             return;
@@ -43,13 +52,39 @@ void collect(const Object& object, Shown state, std::vector<Shown>& shown) {
             applyButton(*button, *rect, state);
         for (Component* component : object.components())
             if (auto* graphic = dynamic_cast<Graphic*>(component); graphic && graphic->enabled())
-                shown.emplace_back(state).graphic = graphic;
+                collected.shown.emplace_back(state).graphic = graphic;
+        if (const KeepsLabelsOut* keeper = object.find<KeepsLabelsOut>();
+            keeper && keeper->enabled() && state.tint.a > 0 && state.root->space == Canvas::Space::Screen)
+            collected.keptFree.push_back(rect->screenArea());
         if (const Mask* mask = object.find<Mask>(); mask && mask->enabled())
             applyMask(*rect, state);
     }
     for (const Object* child : object.childrenView())
         if (child->active())
-            collect(*child, state, shown);
+            collect(*child, state, collected);
+}
+
+bool isLabel(const Canvas& root) {
+    return root.space == Canvas::Space::World && root.onTop;
+}
+
+/// Takes out every label that would run into a place kept free of them.
+void keepLabelsOut(Collected& collected) {
+    if (collected.keptFree.empty())
+        return;
+    std::map<const Canvas*, Area> labels;
+    for (const Shown& item : collected.shown)
+        if (isLabel(*item.root) && item.tint.a * item.graphic->color.a > 0) {
+            const Area own = item.graphic->rect().screenArea();
+            const auto [place, isNew] = labels.try_emplace(item.root, own);
+            if (!isNew)
+                place->second = {glm::min(place->second.min, own.min), glm::max(place->second.max, own.max)};
+        }
+    std::set<const Canvas*> intruders;
+    for (const auto& label : labels)
+        if (std::ranges::any_of(collected.keptFree, [&](const Area& free) { return free.overlaps(label.second); }))
+            intruders.insert(label.first);
+    std::erase_if(collected.shown, [&](const Shown& item) { return intruders.contains(item.root); });
 }
 
 /// 0 for a canvas that lies over the screen.
@@ -73,13 +108,14 @@ std::vector<Shown> Interface::shownGraphics() const {
             roots.push_back(canvas.get());
     std::ranges::stable_sort(roots, std::greater{}, distanceFromViewer);
 
-    std::vector<Shown> shown;
+    Collected collected;
     for (const Canvas* root : roots)
-        collect(root->object(), {.root = root}, shown);
-    std::ranges::stable_sort(shown, {}, [](const Shown& item) {
+        collect(root->object(), {.root = root}, collected);
+    keepLabelsOut(collected);
+    std::ranges::stable_sort(collected.shown, {}, [](const Shown& item) {
         return std::pair{item.root->space == Canvas::Space::Screen, item.sortOrder};
     });
-    return shown;
+    return std::move(collected.shown);
 }
 
 void Interface::layOut() {

@@ -28,6 +28,10 @@ struct Area {
     bool contains(Vec2 point) const {
         return point.x >= min.x && point.y >= min.y && point.x <= max.x && point.y <= max.y;
     }
+    /// Sharing an edge is not overlapping.
+    bool overlaps(const Area& other) const {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
     Area less(Insets insets) const {
         return {min + Vec2{insets.left, insets.bottom}, max - Vec2{insets.right, insets.top}};
     }

@@ -65,14 +65,14 @@ float shareThatFits(Vec2 size, Vec2 room) {
 std::pair<Block, float> fit(const Text& text, const std::vector<Letter>& letters, Vec2 room) {
     Block block = breakLines(text, letters, room.x);
     if (!text.shrinksToFit)
-        return {block, 1.f};
+        return {block, std::min(1.f, text.largestShare)};
     // Smaller letters wrap differently, so the size is found by trying.
     float share = 1;
     while (text.wraps && share > smallestWrappedShare && shareThatFits(block.size, room) < share) {
         share *= shrinkStep;
         block = breakLines(text, letters, room.x / share);
     }
-    return {block, std::min(share, shareThatFits(block.size, room))};
+    return {block, std::min({share, shareThatFits(block.size, room), text.largestShare})};
 }
 
 } // namespace

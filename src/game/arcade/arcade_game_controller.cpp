@@ -81,27 +81,46 @@ void ArcadeGameController::onStart() {
     audio::setListenerVolume(MusicEnable() ? 1 : 0);
 }
 
-void ArcadeGameController::Save() {
+void ArcadeGameController::Save(Durability durability) {
     using enum ResursTypeEnum;
     SaveData.Wood = GetResurse(wood);
     SaveData.Rock = GetResurse(rock);
     SaveData.WoodBoard = GetResurse(woodBoard);
     SaveData.ArcadeMoney = GetResurse(arcadeMoney);
     SaveData.MoneyCoin = GetResurse(MoneyCoin);
-    writeSaveArcade(SaveData);
+    writeSaveArcade(SaveData, durability);
 }
 
-void ArcadeGameController::SaveMain() {
+void ArcadeGameController::SaveMain(Durability durability) {
     SaveMainGame.money = GetResurse(ResursTypeEnum::mainMoney);
-    writeSave(SaveMainGame);
+    writeSave(SaveMainGame, durability);
 }
 
 void ArcadeGameController::saveEverything() {
     // First, so that a plot which they open is saved as open.
     QuestController::Instance->runPendingFollowUps();
-    SavaAllBuildData();
+    recordAllBuildData();
     Save();
     SaveMain();
+    _unsaved = _unsavedMain = false;
+}
+
+// A gathered part, a paid instalment or a sale is in the files in the tick in which the screen shows it: one write
+// a tick however many there were, and every building with it, so that what the stock has paid the site holds too.
+// Parts fly in many times a second, so these writes wait for no disk; a pause or leaving the town syncs.
+void ArcadeGameController::onLateUpdate() {
+    if (!std::exchange(_unsaved, false))
+        return;
+    recordAllBuildData();
+    Save(Durability::Renamed);
+    if (std::exchange(_unsavedMain, false))
+        SaveMain(Durability::Renamed);
+}
+
+// A paused game may be ended without another word.
+void ArcadeGameController::onPause(bool paused) {
+    if (paused)
+        saveEverything();
 }
 
 void ArcadeGameController::GoToContract() {

@@ -52,10 +52,16 @@ public:
 
     // ---- Saving.
 
-    void Save();
-    void SaveMain();
+    void Save(Durability durability = Durability::Synced);
+    void SaveMain(Durability durability = Durability::Synced);
     void SaveBuildData(const std::string& nameBuild, BuildTypeEnum type);
     void SavaAllBuildData();
+    /// The stock or a building has changed: the town's file follows at the end of this tick, and the main save too
+    /// when the main game's money has changed.
+    void keepSoon(ResursTypeEnum changed = ResursTypeEnum::none) {
+        _unsaved = true;
+        _unsavedMain = _unsavedMain || changed == ResursTypeEnum::mainMoney;
+    }
 
     // ---- Buildings, tools and the trader.
 
@@ -125,6 +131,8 @@ public:
 private:
     void onCreate() override;
     void onStart() override;
+    void onLateUpdate() override;
+    void onPause(bool paused) override;
     void onQuit() override { saveEverything(); }
 
     void fillStock();
@@ -132,6 +140,8 @@ private:
     void saveStock(ResursTypeEnum changed);
     void prepareFirstVisit();
     void saveEverything();
+    void recordBuildData(const std::string& nameBuild, BuildTypeEnum type);
+    void recordAllBuildData();
     void endInterstitial(const char* result);
     void reportInterstitial(const char* result) const;
 
@@ -146,8 +156,8 @@ private:
 
     std::vector<ResursData> _allResurs;
     int _maxBackPackCapacity = 1;
-    /// Gains since the last periodic save.
-    int _setResursForSave = 0;
+    /// Something has changed in this tick that the files do not yet hold.
+    bool _unsaved = false, _unsavedMain = false;
     bool _stopAllClickToUi = false;
     Ref<Object> _buildCont, _lastSeller;
     Ref<AudioSource> backGraundMusic;

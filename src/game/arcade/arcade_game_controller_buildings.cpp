@@ -34,6 +34,11 @@ std::string textOf(Vec3 vector) {
 } // namespace
 
 void ArcadeGameController::SaveBuildData(const std::string& nameBuild, BuildTypeEnum type) {
+    recordBuildData(nameBuild, type);
+    Save();
+}
+
+void ArcadeGameController::recordBuildData(const std::string& nameBuild, BuildTypeEnum type) {
     const Object& building = _buildCont->child(nameBuild);
     auto& records = SaveData.Builds;
     auto found = std::ranges::find(records, nameBuild, &BuildSave::Name);
@@ -47,13 +52,17 @@ void ArcadeGameController::SaveBuildData(const std::string& nameBuild, BuildType
     }
     if (const auto* state = building.find<ISaveBuildData>(); state && state->buildType() == record.BuildType)
         state->writeTo(record);
-    Save();
 }
 
 void ArcadeGameController::SavaAllBuildData() {
+    recordAllBuildData();
+    Save();
+}
+
+void ArcadeGameController::recordAllBuildData() {
     for (const Object* child : _buildCont->children())
-        if (auto* building = child->find<ISaveBuildData>(); building && child->tag != "EditorOnly")
-            building->SaveBuildData();
+        if (const auto* building = child->find<ISaveBuildData>(); building && child->tag != "EditorOnly")
+            recordBuildData(dynamic_cast<const Component&>(*building).name(), building->buildType());
 }
 
 void ArcadeGameController::rebuild(const BuildSave& record) {

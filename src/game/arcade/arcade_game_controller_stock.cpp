@@ -7,9 +7,6 @@ namespace {
 
 using enum ResursTypeEnum;
 
-/// A stream of flying parts must not write the file once for each.
-constexpr int gainsPerSave = 11;
-
 auto& entryOf(auto& stock, ResursTypeEnum type) {
     const auto entry = std::ranges::find(stock, type, &ResursData::ResursType);
     if (entry == stock.end())
@@ -38,23 +35,24 @@ void ArcadeGameController::SetResurse(ResursTypeEnum type, int val, bool needUpd
     if (type == none)
         return;
     stockOf(type).AddValue(val);
-    if (type != arcadeMoney && type != mainMoney && !std::exchange(SaveData.NewResursPicked, true))
-        _setResursForSave = gainsPerSave;
+    if (type != arcadeMoney && type != mainMoney)
+        SaveData.NewResursPicked = true;
     if (needUpdateUi)
         ArcadeMainUi::Instanse->SetResursCountUi(true);
-    if (++_setResursForSave >= gainsPerSave)
-        saveStock(type);
+    keepSoon(type);
 }
 
+// What is paid for is saved with its payment, by the building, or by the end of the tick.
 void ArcadeGameController::SpendResurse(ResursTypeEnum type, int val, bool needShowMoneyUi, bool saveNeed) {
     stockOf(type).SpendValue(val);
     ArcadeMainUi::Instanse->SetResursCountUi(needShowMoneyUi);
     if (saveNeed)
         saveStock(type);
+    else
+        keepSoon(type);
 }
 
 void ArcadeGameController::saveStock(ResursTypeEnum changed) {
-    _setResursForSave = 0;
     Save();
     if (changed == mainMoney)
         SaveMain();

@@ -77,8 +77,11 @@ void GameController::onStart() {
     startRoutine(TryShowNoAdsBuy());
 }
 
-void GameController::onPause(bool) {
+// A paused game may be ended without another word, by the system or the player.
+void GameController::onPause(bool paused) {
     storeProgress();
+    if (paused)
+        saveGame();
 }
 
 void GameController::onQuit() {

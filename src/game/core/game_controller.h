@@ -86,7 +86,19 @@ public:
     /// What has no mirror is changed in the record itself.
     Save& GetSave() { return _saveGame; }
     const SaveArcade& GetSaveArcade() const { return *_saveArcade; }
+    /// Writes the mirrors, and what has been won but not yet counted in, to the file.
     void saveGame();
+
+    /// Money, gold and cards that the player has won, on their way to the balances as flying coins.
+    struct Winnings {
+        int money = 0, gold = 0;
+        CardType cardType = CardType::blue;
+        int cards = 0;
+    };
+    /// What the player is shown as won goes into the file in the tick in which it is won, but into the balances
+    /// only when its coins land: `countIn` moves it there, so that the counters count it once.
+    void keepWinnings(const Winnings& won);
+    void countIn(const Winnings& landed);
 
     // ---- The state of the level.
 
@@ -296,6 +308,7 @@ private:
     void advanceProgress();
     void advanceCurveChallenge();
     void splitLevelMoney();
+    void keepWin();
     Routine slowTime();
     Routine checkLoseThisLevel();
     Routine giveAdsMoney();
@@ -335,6 +348,9 @@ private:
 
     Save _saveGame;
     std::shared_ptr<const SaveArcade> _saveArcade;
+    /// In the file, not yet in the balances.
+    int _uncountedMoney = 0, _uncountedGold = 0;
+    CardsData _uncountedCards;
 
     // Mirrors of the save.
     int _currFace = -1;

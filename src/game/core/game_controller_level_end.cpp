@@ -9,6 +9,7 @@
 #include "game/combat/sound_controll.h"
 #include "game/combat/weapons/camera_controll_fps.h"
 #include "game/core/rifles_templates.h"
+#include "game/core/save_arcade.h"
 #include "game/core/static_setting.h"
 #include "game/leaderboard/league_controller.h"
 #include "game/services/max_ads.h"
@@ -94,6 +95,17 @@ void GameController::win() {
     markNoLevelUnderWay();
     LeagueController::Instance->UpdatePlayersScores(CurrLevelScoreLeaderBoard,
                                                     StaticSetting::getMoneyForLevel(_moneyForLevel, MultiMoney));
+    keepWin();
+}
+
+// The next level and the reward that the victory window shows are in the files from the tick of the win on, so that
+// a game closed before the coins have landed loses neither; the window's flights only count them into the balances.
+void GameController::keepWin() {
+    keepWinnings({.money = _moneyForLevel + _tempMoney,
+                  .gold = _moneyGoldForLevel,
+                  .cardType = _cardToRewardLevelType,
+                  .cards = _cardToRewardLevelCount});
+    ArcadeSaveBridge::SetArcadeCointWin();
 }
 
 void GameController::SetWeaponBoostUpgrade() {

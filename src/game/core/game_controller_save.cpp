@@ -79,7 +79,30 @@ void GameController::loadGame() {
 
 void GameController::saveGame() {
     forEachMirror([](const auto& mirror, auto& saved) { saved = mirror; });
-    writeSave(_saveGame);
+    if (_uncountedMoney == 0 && _uncountedGold == 0 && _uncountedCards.IsEmpty())
+        return void(writeSave(_saveGame));
+    Save won = _saveGame;
+    won.money += _uncountedMoney;
+    won.moneyGold += _uncountedGold;
+    for (const CardType colour : {CardType::blue, CardType::yellow, CardType::pink})
+        won.Cards.SetCart(colour, _uncountedCards.GetCartCount(colour));
+    writeSave(won);
+}
+
+void GameController::keepWinnings(const Winnings& won) {
+    _uncountedMoney += won.money;
+    _uncountedGold += won.gold;
+    _uncountedCards.SetCart(won.cardType, won.cards);
+    saveGame();
+}
+
+void GameController::countIn(const Winnings& landed) {
+    _uncountedMoney -= landed.money;
+    _uncountedGold -= landed.gold;
+    _uncountedCards.SetCart(landed.cardType, -landed.cards);
+    Money += landed.money;
+    MoneyGold += landed.gold;
+    _saveGame.Cards.SetCart(landed.cardType, landed.cards);
 }
 
 void GameController::LoadArcadeSave() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/files.h"
 #include "game/core/equipment_records.h"
 #include "game/core/progress_records.h"
 
@@ -134,6 +135,6 @@ struct Save {
 /// The main save file, unrepaired. A fresh record when it is missing, or cannot be read and is set aside.
 Save readSave();
 /// A failure is logged and leaves the old file whole.
-bool writeSave(const Save& save);
+bool writeSave(const Save& save, Durability durability = Durability::Synced);
 
 } // namespace dustmark

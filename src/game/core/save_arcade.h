@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/files.h"
 #include "engine/storage/record.h"
 
 #include <memory>
@@ -170,7 +171,7 @@ struct SaveArcade {
 /// The base-building file. A fresh record when it is missing, or cannot be read and is set aside.
 SaveArcade readSaveArcade();
 /// A failure is logged and leaves the old file whole.
-bool writeSaveArcade(const SaveArcade& save);
+bool writeSaveArcade(const SaveArcade& save, Durability durability = Durability::Synced);
 
 /// The one way in which the main game changes the base-building file.
 namespace ArcadeSaveBridge {

@@ -5,6 +5,7 @@
 #include "game/core/save.h"
 #include "game/core/save_arcade.h"
 #include "game/core/static_setting.h"
+#include "game/core/time_to_play_all_time_inner.h"
 
 namespace dustmark {
 namespace {
@@ -52,8 +53,8 @@ Record readOrSetAside(const char* fileName, std::span<const FieldLimit> limits) 
 }
 
 template <class Record>
-bool write(const char* fileName, const Record& record) {
-    return writeFile(dataFolder() / fileName, toNrbf(Record::storedType(), &record, libraryName));
+bool write(const char* fileName, const Record& record, Durability durability = Durability::Synced) {
+    return writeFile(dataFolder() / fileName, toNrbf(Record::storedType(), &record, libraryName), durability);
 }
 
 } // namespace
@@ -62,16 +63,22 @@ Save readSave() {
     return readOrSetAside<Save>(StaticSetting::GameFileName, mainLimits);
 }
 
-bool writeSave(const Save& save) {
-    return write(StaticSetting::GameFileName, save);
+bool writeSave(const Save& save, Durability durability) {
+    // A copy read at a scene's start would take back the seconds that the clock has stored since.
+    if (const int played = TimeToPlayAllTimeInner::GetSecondPlay(); played > save.timeToPlayAllTime) {
+        Save playedSoFar = save;
+        playedSoFar.timeToPlayAllTime = played;
+        return write(StaticSetting::GameFileName, playedSoFar, durability);
+    }
+    return write(StaticSetting::GameFileName, save, durability);
 }
 
 SaveArcade readSaveArcade() {
     return readOrSetAside<SaveArcade>(StaticSetting::ArcadeGameFileName, townLimits);
 }
 
-bool writeSaveArcade(const SaveArcade& save) {
-    return write(StaticSetting::ArcadeGameFileName, save);
+bool writeSaveArcade(const SaveArcade& save, Durability durability) {
+    return write(StaticSetting::ArcadeGameFileName, save, durability);
 }
 
 } // namespace dustmark

@@ -114,6 +114,9 @@ int GetMoneyBonusForLevel(bool isGoldEnable, const std::vector<UpgradeSystemDesc
 int GetDamageForLevelUpgrade();
 int GetRiffleDamage(int val);
 int GetFullDamage();
+/// What a shot of that rifle would do in the hero's hands, upgrades and perk counted, as `GetFullDamage` does for the
+/// rifle that he carries.
+int fullDamageWith(int riffleId);
 bool GetIsCritShot(int riffleId);
 int GetCritDamage(int dam);
 bool GetCritChance_old(int critsCount, int enemiesCount);

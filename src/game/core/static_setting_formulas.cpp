@@ -46,6 +46,18 @@ std::optional<float> weaponBoost() {
     return boost < 1 ? std::nullopt : std::optional{std::min(boost / 100.f, 1.f)};
 }
 
+struct ShotDamage {
+    int rifle, upgrade;
+    float factor, damage;
+};
+
+ShotDamage shotDamageWith(int riffleId) {
+    const int rifle = GetRiffleDamage(riffleId);
+    const int upgrade = GetDamageForLevelUpgrade();
+    const float factor = std::max(1.f, 1 + GetPerkValue(Perk::GUN_DAMAGE) / 100);
+    return {rifle, upgrade, factor, (rifle + upgrade) * factor};
+}
+
 } // namespace
 
 int getMoneyForLevel(int moneyForLevel, float multiMoney) {
@@ -87,13 +99,14 @@ int GetRiffleDamage(int val) {
 }
 
 int GetFullDamage() {
-    const int rifle = GetRiffleDamage(controller().CurrSkinRiffle);
-    const int upgrade = GetDamageForLevelUpgrade();
-    const float factor = std::max(1.f, 1 + GetPerkValue(Perk::GUN_DAMAGE) / 100);
-    const float damage = (rifle + upgrade) * factor;
-    MyDebug::Log("_riffleDamage:{} _upgradeDamage:{} _perkDamage:{} _fullDamage:{}", rifle, upgrade, toText(factor),
-                 toText(damage));
-    return roundToInt(damage);
+    const ShotDamage shot = shotDamageWith(controller().CurrSkinRiffle);
+    MyDebug::Log("_riffleDamage:{} _upgradeDamage:{} _perkDamage:{} _fullDamage:{}", shot.rifle, shot.upgrade,
+                 toText(shot.factor), toText(shot.damage));
+    return roundToInt(shot.damage);
+}
+
+int fullDamageWith(int riffleId) {
+    return roundToInt(shotDamageWith(riffleId).damage);
 }
 
 bool GetIsCritShot(int riffleId) {

@@ -57,11 +57,16 @@ void WinWindow::showWallet(int money) {
     MainUI::Instance->UpdateMoneyTextValue(toText(money));
 }
 
-void WinWindow::onPaid() {
+// The match counts as played from the moment that its reward is shown.
+void WinWindow::keepWon() {
     LevelManager& manager = *LevelManager::Instance;
-    manager.UpdateNextLevelData();
+    if (!std::exchange(_matchCounted, true))
+        manager.UpdateNextLevelData();
     manager.SaveData();
-    manager.LoadMainGame(!x3_wached);
+}
+
+void WinWindow::onPaid() {
+    LevelManager::Instance->LoadMainGame(!x3_wached);
 }
 
 void WinWindow::reportAttempt(const char* event, const std::string& placement, const char* result) {

@@ -20,9 +20,12 @@ private:
 
     void showWallet(int money) override;
     void flyCoins() override { startRoutine(sendCoins()); }
+    void keepWon() override;
     void onPaid() override;
     void reportAttempt(const char* event, const std::string& placement, const char* result) override;
     ModeManager::Standing standing() const override;
+
+    bool _matchCounted = false;
 };
 
 /// The options of both top-down modes, and the ways to the maker's legal pages.

@@ -14,7 +14,7 @@ constexpr const char* shownKey = "LeaderboardTutorTipShown";
 
 void HeaderTutorTip::onStart() {
     tip->setActive(false);
-    button->pressed.listen(*this, &HeaderTutorTip::show);
+    button->pressed.listen(*this, &HeaderTutorTip::toggle);
     if (!preferences().has(shownKey))
         startRoutine(showTheFirstTime());
 }
@@ -26,8 +26,21 @@ Routine HeaderTutorTip::showTheFirstTime() {
 }
 
 void HeaderTutorTip::onUpdate() {
-    if (_state == State::Shown && input().pointerPressed())
+    if (!input().pointerPressed())
+        return;
+    _putAwayByThisTouch = _state == State::Shown;
+    if (_putAwayByThisTouch)
         hide();
+}
+
+// A press and a release that come in one frame reach the button with no press seen here.
+void HeaderTutorTip::toggle() {
+    if (std::exchange(_putAwayByThisTouch, false))
+        return;
+    if (_state == State::Shown)
+        hide();
+    else
+        show();
 }
 
 void HeaderTutorTip::show() {

@@ -127,6 +127,12 @@ void LeaderboardPopUp::GetReward(int count) {
     DisableButtons();
     const auto rewards = leagues().GetRewardForPlace(leagues().GetPlayerPlaceInLegue()).rewardItems;
     _flightsUnderWay = static_cast<int>(rewards.size());
+    // The prize and the new season are in the files at once; the coins only count the prize into the balances.
+    GameController::Winnings prize;
+    for (const auto& [type, amount] : rewards)
+        (type == RewardTypes::dollars ? prize.money : prize.gold) += count * amount;
+    GameController::gameController->keepWinnings(prize);
+    endSeason();
     for (const auto& [type, amount] : rewards) {
         amountTextOf(type).text = fmt::format("+{}", count * amount);
         if (count == advertisementFactor)
@@ -141,10 +147,11 @@ void LeaderboardPopUp::GetReward(int count) {
 void LeaderboardPopUp::StartCoin(RewardTypes type, int amount) {
     GameController& controller = *GameController::gameController;
     const bool isMoney = type == RewardTypes::dollars;
-    int& balance = isMoney ? controller.Money : controller.MoneyGold;
+    const int balance = isMoney ? controller.Money : controller.MoneyGold;
     Object& counter = isMoney ? *controller.MainUI->moneyContainer : *controller.MainUI->moneyGoldContainer;
-    const auto arrived = [this, &balance, amount] {
-        balance += amount;
+    const auto arrived = [this, &controller, isMoney, amount] {
+        controller.countIn(isMoney ? GameController::Winnings{.money = amount}
+                                   : GameController::Winnings{.gold = amount});
         if (--_flightsUnderWay == 0)
             callAfter(0.3f, &LeaderboardPopUp::saveAndClose);
     };
@@ -165,10 +172,15 @@ void LeaderboardPopUp::saveAndClose() {
     Close();
 }
 
+void LeaderboardPopUp::endSeason() {
+    if (!std::exchange(_seasonEnded, true))
+        leagues().UpdateLeague();
+}
+
 void LeaderboardPopUp::Close() {
     FooterBtnController::slideBack();
     FooterBtnController::returnToPlay();
-    leagues().UpdateLeague();
+    endSeason();
     if (ClosePopUpCallback)
         ClosePopUpCallback();
     object().setActive(false);

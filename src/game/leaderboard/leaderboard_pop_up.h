@@ -49,10 +49,13 @@ private:
     void GetReward(int count);
     void StartCoin(RewardTypes type, int amount);
     void saveAndClose();
+    /// Once: promotion, a new table, and the league file.
+    void endSeason();
 
     State _state = State::Offering;
     RoutineHandle _unlocking;
     int _flightsUnderWay = 0;
+    bool _seasonEnded = false;
 };
 
 } // namespace dustmark

@@ -44,7 +44,10 @@ private:
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;
-    void onPause(bool) override { storeProgress(); }
+    void onPause(bool paused) override {
+        storeProgress();
+        ModeManager::onPause(paused);
+    }
     void onQuit() override { storeProgress(); }
     Standing interstitialStanding() const override;
 

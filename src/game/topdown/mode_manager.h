@@ -49,6 +49,11 @@ protected:
 
     /// Becomes `current` and loads the save.
     void onCreate() override;
+    /// A paused game may be ended without another word, so the file takes what the screen shows.
+    void onPause(bool paused) override {
+        if (paused)
+            SaveData();
+    }
     virtual Standing interstitialStanding() const = 0;
 
     void readFirstInterstitialLevel();

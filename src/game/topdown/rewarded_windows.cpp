@@ -75,11 +75,20 @@ void RewardedWindow::reportAttempt(const char* event, const std::string& placeme
     StaticSetting::SendAdsEvent(event, "rewarded", placement, result);
 }
 
+// The window shows what has been won, so the save holds it from now on; the count only shows it arrive.
 void ClaimWindow::showRewards(int loot) {
     lootReward = loot;
     levelRewardText->text = toText(levelReward);
     lootRewardText->text = toText(lootReward);
-    showWallet(ModeManager::current->saveMainGame.money);
+    int& money = ModeManager::current->saveMainGame.money;
+    _walletBefore = money;
+    showWallet(_walletBefore);
+    money += levelReward + lootReward;
+    keepWon();
+}
+
+void ClaimWindow::keepWon() {
+    ModeManager::current->SaveData();
 }
 
 void ClaimWindow::setChoosing(bool choosing) {
@@ -94,6 +103,9 @@ void ClaimWindow::ShowAds(int x3_or_x5) {
 
 void ClaimWindow::onRewarded() {
     x3_wached = true;
+    // Once more, and once again: three times in all.
+    ModeManager::current->saveMainGame.money += 2 * (levelReward + lootReward);
+    keepWon();
     Claim();
 }
 
@@ -106,17 +118,14 @@ void ClaimWindow::Claim() {
     flyCoins();
 
     const int factor = x3_wached ? 3 : 1;
-    const int start = ModeManager::current->saveMainGame.money;
+    const int start = _walletBefore;
     const int level = levelReward * factor, loot = lootReward * factor;
     const auto count = [=, this](float share) {
         showWallet(start + roundToInt((level + loot) * share));
         levelRewardText->text = toText(roundToInt(level * (1 - share)));
         lootRewardText->text = toText(roundToInt(loot * (1 - share)));
     };
-    tween::value(*this, 0.f, 1.f, countSeconds, count).onComplete([=, this] {
-        ModeManager::current->saveMainGame.money += level + loot;
-        onPaid();
-    });
+    tween::value(*this, 0.f, 1.f, countSeconds, count).onComplete([this] { onPaid(); });
 }
 
 } // namespace dustmark

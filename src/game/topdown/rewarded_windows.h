@@ -46,17 +46,21 @@ public:
 protected:
     static constexpr float countSeconds = 2;
 
-    /// Sets the loot, and shows both rewards and the wallet.
+    /// Sets the loot, shows both rewards and the wallet, and keeps them in the save.
     void showRewards(int loot);
+    /// Writes the manager's save, which holds what the window has shown as won.
+    virtual void keepWon();
 
     virtual void showWallet(int money) = 0;
     /// The claim begins.
     virtual void flyCoins() = 0;
-    /// The count is over and the money is in the manager's save, which has yet to be written.
+    /// The count is over; the money has been in the save since it was won.
     virtual void onPaid() = 0;
 
     int lootReward = 0;
     bool x3_wached = false;
+    /// The wallet before this window's rewards.
+    int _walletBefore = 0;
 
 private:
     void onRewarded() override;

@@ -5,7 +5,6 @@
 #include "engine/ui/controls.h"
 #include "game/core/biom_setting.h"
 #include "game/core/game_controller.h"
-#include "game/core/save_arcade.h"
 #include "game/core/static_setting.h"
 #include "game/services/max_ads.h"
 #include "game/ui/back_pack_ui.h"
@@ -192,6 +191,8 @@ void MainUI::ClaimOnMiltiply(float milt, ui::Button& btnAds) {
 
 void MainUI::claimOnX3Ads(int moneyLeevl, int moneyHeadShot) {
     _x3_or_x5_wached = true;
+    // The file already holds the plain reward.
+    _gc->keepWinnings({.money = moneyLeevl + moneyHeadShot - FullRewardWinMoney()});
     _moneyLeevl = moneyLeevl;
     _moneyHeadShot = moneyHeadShot;
     showRewardAmounts();
@@ -263,13 +264,14 @@ Routine MainUI::flyAndCreditRewards() {
         _gc->winBtn();
 }
 
+// The file has held the reward since the win; now the balances take it too.
 void MainUI::creditRewards() {
-    _gc->Money += FullRewardWinMoney();
-    _gc->MoneyGold += _gc->MoneyGoldForLevel();
-    _gc->SetAllCardToWinLevel("win", "level");
+    _gc->countIn({.money = FullRewardWinMoney(),
+                  .gold = _gc->MoneyGoldForLevel(),
+                  .cardType = _gc->CardToRewardLevelType(),
+                  .cards = _gc->CardToRewardLevelCount()});
     _gc->saveGame();
     _gc->SendSoftCurency(FullRewardWinMoney(), "win", "level");
-    ArcadeSaveBridge::SetArcadeCointWin();
 }
 
 // ---- The upgrade window

@@ -86,6 +86,28 @@ TEST_F(Painting, LetsAHookMoveSingleGlyphs) {
     EXPECT_NEAR(inkSize().y, level + 30, 0.1f);
 }
 
+TEST_F(Painting, GivesTheTextsOfOneNameInATreeTheSizeOfTheMostShrunken) {
+    screen.add<MatchingTextSize>().names = {"Name"};
+    const auto add = [&](std::string name, std::string words) -> Text& {
+        Text& text = write(std::move(words), {300, 60});
+        text.object().name = std::move(name);
+        return text;
+    };
+    Text& shortName = add("Name", "BOB");
+    Text& longName = add("Name", "BARTHOLOMEW THE THIRD");
+    Text& other = add("Score", "BARTHOLOMEW");
+    const float needed = longName.shrinkage();
+    ASSERT_LT(needed, 0.9f);
+    tick();
+    EXPECT_FLOAT_EQ(shortName.shrinkage(), needed);
+    EXPECT_FLOAT_EQ(longName.shrinkage(), needed);
+    EXPECT_GT(other.shrinkage(), needed);
+
+    longName.object().setActive(false);
+    tick();
+    EXPECT_FLOAT_EQ(shortName.shrinkage(), 1);
+}
+
 TEST(Utf8, GoesThereAndBackAndReplacesBrokenBytes) {
     EXPECT_EQ(encodeUtf8(decodeUtf8("aж→🤠")), "aж→🤠");
     EXPECT_TRUE(decodeUtf8("\x80z\xE2\x86") == U"\uFFFDz\uFFFD");

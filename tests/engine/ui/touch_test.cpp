@@ -1,3 +1,5 @@
+#include "engine/render/camera.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/interface_fixture.h"
 
 namespace dustmark::ui {
@@ -167,6 +169,38 @@ TEST_F(Touches, FocusATextInputThatCountsCharactersNotBytes) {
     tick();
     EXPECT_THAT(ended, ElementsAre("Шер"));
     EXPECT_EQ(field.text(), "Шер");
+}
+
+TEST_F(Touches, MissALabelInTheWorldWhileItRunsIntoABarThatKeepsLabelsOut) {
+    Object& eye = createObject("Eye");
+    eye.tag = "MainCamera";
+    eye.add<Camera>();
+    Object& label = createObject("Label");
+    label.add<Canvas>(Canvas::Space::World).onTop = true;
+    label.add<Rect>().place(anchor::center, {}, {100, 100});
+    label.setLocalScale(0.01f);
+    Button& button = counted(label, {});
+    Object& bar = box(screen, {0, 800}, {1080, 320}).object();
+    auto& keeper = bar.add<KeepsLabelsOut>();
+
+    const auto shown = [&] {
+        return std::ranges::any_of(perLaunch<Interface>().shownGraphics(),
+                                   [&](const Shown& item) { return &item.graphic->object() == &button.object(); });
+    };
+    const auto tapLabel = [&] {
+        input().press(0, button.object().get<Rect>().localToScreen({}) / screenSize());
+        tick();
+        release();
+    };
+    for (const auto& [height, keeps, seen] : {std::tuple{0.f, true, true}, {5.2f, true, false}, {5.2f, false, true}}) {
+        label.setPosition({0, height, 10});
+        keeper.setEnabled(keeps);
+        tick();
+        const int before = presses;
+        tapLabel();
+        EXPECT_EQ(shown(), seen) << height;
+        EXPECT_EQ(presses - before, seen ? 1 : 0) << height;
+    }
 }
 
 } // namespace

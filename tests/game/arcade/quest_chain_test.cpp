@@ -1,3 +1,4 @@
+#include "engine/storage/files.h"
 #include "game/arcade/buildings/building_construction.h"
 #include "game/arcade/buildings/tool_sellers.h"
 #include "playtest/campaign.h"
@@ -126,6 +127,31 @@ TEST_F(QuestChain, ASiteKeepsWhatWasPaidAndOneRestoredFullyPaidCompletes) {
     game.run(3);
     town().CheckCanOpenNewTemporarySeller();
     EXPECT_EQ(findAll<TemporarySellerBuild>().size(), 1u);
+}
+
+// A game killed while the last payment still flies to the site finds the building standing when it comes back.
+TEST_F(QuestChain, ASitePaidInFullIsOnDiskAsPaidBeforeItsLastPartsLand) {
+    arrive();
+    ASSERT_EQ(play(game, 60), Outcome::Win);
+    game.run(3);
+    resumeWith([](Save& main, SaveArcade&) { main.money = 500; });
+    walker.walk(game, getObject("builds").child("Stroika_seriff(Clone)/Pay").position());
+    ASSERT_TRUE(game.runUntil([] { return stock(Kind::mainMoney) == 0; }));
+    EXPECT_FALSE(findObject("Build_seriff(Clone)")) << "its last parts are still on their way";
+    SaveArcade onDisk = readSaveArcade();
+    EXPECT_EQ(recordOf(onDisk, "Stroika_seriff(Clone)").ResursNeed->at(0)->Val, 0);
+    EXPECT_EQ(readSave().money, 0);
+
+    std::vector<std::pair<std::filesystem::path, std::string>> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder()))
+        if (entry.is_regular_file())
+            files.emplace_back(entry.path(), readFile(entry.path()));
+    game.relaunch();
+    for (const auto& [path, bytes] : files)
+        writeFile(path, bytes);
+    resume();
+    EXPECT_TRUE(findObject("Build_seriff(Clone)"));
+    EXPECT_EQ(stock(Kind::mainMoney), 0);
 }
 
 TEST_F(QuestChain, AQuestThatThePlayerGotAheadOfCompletesByItself) {

@@ -53,17 +53,41 @@ TEST_F(Stock, TheFirstVisitMakesTheFirstPlotAffordableAndSavesThatAtOnce) {
     }
 }
 
-TEST_F(Stock, TheFirstGainIsSavedAtOnceAndThenEveryEleventh) {
+// What the counters show is in the files by the end of its tick, however many changes the tick holds, and a paused
+// town leaves nothing unwritten.
+TEST_F(Stock, EveryChangeIsOnDiskByTheEndOfItsTick) {
     arrive();
-    for (int gained = 1; gained <= 12; ++gained) {
-        give(Kind::wood, 1);
-        EXPECT_EQ(readSaveArcade().Wood, gained < 12 ? 1 : 12);
+    const auto onDisk = [](Kind type) {
+        const SaveArcade saved = readSaveArcade();
+        return type == Kind::wood          ? saved.Wood
+               : type == Kind::rock        ? saved.Rock
+               : type == Kind::arcadeMoney ? saved.ArcadeMoney
+                                           : readSave().money;
+    };
+    const struct {
+        Kind type;
+        int change;
+    } changes[] = {
+        {Kind::wood, 1},        {Kind::wood, 1},  {Kind::rock, 200},      {Kind::arcadeMoney, 8},
+        {Kind::mainMoney, 200}, {Kind::wood, -1}, {Kind::mainMoney, -50}, {Kind::wood, -50},
+    };
+    for (const auto& [type, change] : changes) {
+        if (change > 0)
+            give(type, change);
+        else
+            town().SpendResurse(type, -change, true, false);
+        game.tick();
+        EXPECT_EQ(onDisk(type), stock(type)) << static_cast<int>(type) << " by " << change;
     }
-    town().SpendResurse(Kind::wood, -5, true, false);
-    EXPECT_EQ(town().GetOnlyOneResurs()->Count, 12);
-    town().SpendResurse(Kind::wood, 50, true, false);
-    EXPECT_EQ(stock(Kind::wood), 0);
-    EXPECT_EQ(readSaveArcade().Wood, 12) << "spending does not save";
+    EXPECT_EQ(stock(Kind::wood), 0) << "never below nothing";
+    town().SpendResurse(Kind::rock, -5, true, false);
+    EXPECT_EQ(stock(Kind::rock), 200) << "a negative price is no gain";
+
+    for (int part = 0; part < 3; ++part)
+        give(Kind::wood, 1);
+    game.suspend();
+    EXPECT_EQ(readSaveArcade().Wood, 3) << "within the tick, by the pause";
+    game.resume();
 }
 
 TEST_F(Stock, NodesNeedTheirToolAndYieldShrinkAndRegrow) {

@@ -99,7 +99,7 @@ TEST_F(Loot, EachFigureDropsItsShareOnceAndTheLastAtOnce) {
     EXPECT_NEAR(counted(level().LootSystemMoney), 3 * share, 2);
 }
 
-TEST_F(Loot, FromTheThirdLevelGoldAndCardsFlyInAndAreCreditedAtTheClaim) {
+TEST_F(Loot, FromTheThirdLevelGoldAndCardsFlyInAndAreKeptFromTheWin) {
     enterLevel(3);
     start(twoInLine + R"(, {"kind": "bandit", "at": [-2, 25]}, {"kind": "bandit", "at": [2, 25]},
           {"kind": "target", "at": [-1, 22]})");
@@ -110,13 +110,16 @@ TEST_F(Loot, FromTheThirdLevelGoldAndCardsFlyInAndAreCreditedAtTheClaim) {
     EXPECT_GT(cards, 0);
     EXPECT_EQ(counted(level().LootSystemGold), 5);
     EXPECT_EQ(counted(level().LootSystemCard), cards);
-    EXPECT_EQ(readSave().moneyGold, 0);
+    EXPECT_EQ(readSave().moneyGold, 5);
+    EXPECT_EQ(readSave().Cards.GetCartCount(colour), cards);
+    EXPECT_EQ(level().MoneyGold, 0) << "the counter waits for the claim";
 
     game.tapWhenReady("RewardBox/Window/Button_cancel");
     ASSERT_TRUE(
         game.runUntil([this] { return game.tryTap("Free/CLAIM_Button") || game.tryTap("CLAIM_NO_AD_Button"); }));
-    ASSERT_TRUE(game.runUntil([] { return readSave().moneyGold > 0; }));
-    EXPECT_EQ(readSave().moneyGold, 5);
+    ASSERT_TRUE(game.runUntil([] { return level().MoneyGold > 0; }));
+    EXPECT_EQ(level().MoneyGold, 5);
+    EXPECT_EQ(readSave().moneyGold, 5) << "counted once";
     EXPECT_EQ(readSave().Cards.GetCartCount(colour), cards);
 }
 

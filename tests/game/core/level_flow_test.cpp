@@ -26,7 +26,7 @@ TEST_F(LevelFlow, LeadsFromAnEmptyFolderToTheSecondContractAndResumesThere) {
 
     game.run(2);
     EXPECT_TRUE(showsText("33%"));
-    EXPECT_EQ(readSave().money, 0);
+    EXPECT_EQ(readSave().money, 140) << "kept at the win";
     pressOnToNextLevel(game);
     EXPECT_EQ(readSave().money, 140);
     EXPECT_EQ(readSave().multiMoney, 5.5f);

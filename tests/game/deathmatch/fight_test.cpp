@@ -1,12 +1,14 @@
 #include "arena_fixture.h"
 #include "engine/base/text.h"
 #include "engine/navigation/navigation.h"
+#include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "game/deathmatch/bullets.h"
 #include "game/deathmatch/camera_follow.h"
 #include "game/deathmatch/force_shield.h"
 #include "game/deathmatch/power_ups.h"
 #include "playtest/thumb.h"
+#include "support/screen_areas.h"
 #include "support/two_fingers.h"
 
 #include <set>
@@ -280,6 +282,59 @@ TEST_F(FightTest, TheHerosVelocityFollowsTheStick) {
     EXPECT_EQ(hero().GetHeroVelocity(), Vec3{});
     holdStick(game, axis::forward, 0.2f);
     EXPECT_NEAR(hero().GetHeroVelocity().z, hero().GetHeroSpeed(), 0.1f);
+}
+
+TEST_F(FightTest, NamesOverTheFightersKeepOutOfTheFeedTheBoardAndTheStick) {
+    enterQuietArena();
+    for (EnemyData& entry : roster())
+        entry.coutnKills = 1;
+    MainUI::Instance->AddEnemyName(roster()[0].playerName, roster()[1].playerName, 30);
+    game.tick();
+    EnemyData& walker = roster()[2];
+    Object& plate = walker.botScript->nameText->object();
+    // Puts him where his name covers that point of the screen.
+    const auto bringNameTo = [&](Vec2 point) {
+        const Ray ray = Camera::main()->screenRay(point);
+        const float height = plate.position().y - walker.trnsfrm->position().y;
+        const Vec3 feet = ray.at((height - ray.origin.y) / ray.direction.y) - Vec3{0, height, 0};
+        walker.trnsfrm->setPosition(walker.trnsfrm->position() + feet - plate.position() + Vec3{0, height, 0});
+    };
+    const auto shown = [&] {
+        return std::ranges::any_of(perLaunch<ui::Interface>().shownGraphics(),
+                                   [&](const ui::Shown& item) { return &item.graphic->object() == &plate; });
+    };
+
+    bringNameTo(screenSize() * Vec2{0.5f, 0.7f});
+    EXPECT_TRUE(shown());
+    game.down({0.5f, 0.2f}); // the stick is under the thumb
+    for (const char* widget :
+         {"Feed/Kill", "Board/Place1", "Board/Place3", "Joystick/Base", "Canvas/Exit", "Canvas/Clock"}) {
+        const ui::Area kept = areaOf(widget);
+        bringNameTo(kept.at({0.5f, 0.5f}));
+        EXPECT_FALSE(shown()) << widget;
+        for (const ui::Area& label : labelAreas())
+            EXPECT_FALSE(kept.overlaps(label)) << widget;
+    }
+    game.up();
+}
+
+TEST_F(FightTest, TheNamesOfTheFeedAndOfTheBoardKeepToOneSizeInEach) {
+    enterQuietArena();
+    for (EnemyData& entry : roster()) {
+        entry.coutnKills = 1;
+        entry.playerName = entry.id % 2 == 0 ? "Al" : "Bartholomew9999999";
+    }
+    MainUI::Instance->AddEnemyName("Al", "Bartholomew9999999", 30);
+    MainUI::Instance->AddEnemyName("Bartholomew9999999", "Al", 30);
+    game.tick();
+    for (const auto& [list, names] :
+         {std::pair{"Feed", std::set<std::string>{"Killer", "Victim"}}, {"Board", std::set<std::string>{"Name"}}}) {
+        std::set<float> sizes;
+        for (const ui::Text* text : getObject(list).allInChildren<ui::Text>())
+            if (names.contains(text->object().name))
+                sizes.insert(text->fontSize * text->shrinkage());
+        EXPECT_EQ(sizes.size(), 1u) << list;
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "game/deathmatch/particle_manager.h"
 #include "game/deathmatch/walls.h"
 #include "playtest/bot.h"
+#include "support/screen_areas.h"
 
 #include <set>
 
@@ -94,6 +95,9 @@ TEST_F(MatchTest, TheResultsRankEveryoneAndTheClaimPaysOnce) {
     EXPECT_EQ(textOf("Ranking/Row1/Name"), heroEntry().playerName);
     EXPECT_EQ(textOf("Ranking/Row1/Money"), "30");
     EXPECT_EQ(textOf("Ranking/Row6/Name"), roster()[4].playerName);
+    // Shown, so kept: a game ended now has been paid, and has played this match.
+    EXPECT_EQ(readSave().money, 500 + 70 + 30);
+    EXPECT_EQ(readSave().currentIOLevelGlobal, 1);
 
     game.tap("WinWindow/Panel/Claim");
     EXPECT_FALSE(game.tryTap("WinWindow/Panel/Claim"));
@@ -107,10 +111,25 @@ TEST_F(MatchTest, TheResultsRankEveryoneAndTheClaimPaysOnce) {
     EXPECT_EQ(save.DeathMatchDataChalange[0].OpenLevel, 25);
 }
 
+TEST_F(MatchTest, TheResultsDimTheMoneyCounterAndTheirCoinsFlyOverThem) {
+    reachResults(3, {.adsOffPurchase = true});
+    const Object &counter = getObject("Canvas/Money"), &results = getObject("Canvas/WinWindow");
+    EXPECT_LT(drawingPlacesOf(counter).back(), drawingPlacesOf(results).front());
+
+    game.tap("WinWindow/Panel/Claim");
+    game.run(0.5f);
+    const std::vector<int> coins = drawingPlacesOf(getObject("Money/Icon/Coins"));
+    ASSERT_FALSE(coins.empty());
+    EXPECT_GT(coins.front(), drawingPlacesOf(results).back());
+}
+
 TEST_F(MatchTest, AnAdvertisementTriplesTheRewardAndTheLastMatchWrapsRound) {
     reachResults(3, {.multiMoney = 10, .currentIOLevel = 12});
+    EXPECT_EQ(readSave().money, 120 + 3 * 20);
     game.tap("WinWindow/Panel/ClaimAds");
     watchAdvert();
+    ASSERT_TRUE(game.runUntil([] { return readSave().money != 120 + 3 * 20; }));
+    EXPECT_EQ(readSave().money, 3 * (120 + 3 * 20)) << "kept as the advertisement ends";
     expectBackInTheLobby();
 
     EXPECT_EQ(readSave().money, 3 * (120 + 3 * 20));

@@ -9,7 +9,9 @@
 #include "game/leaderboard/nickname_generator.h"
 #include "game/services/max_ads.h"
 #include "playtest/campaign.h"
+#include "playtest/widgets.h"
 #include "support/level_fixture.h"
+#include "support/screen_areas.h"
 
 namespace dustmark {
 namespace {
@@ -112,6 +114,36 @@ TEST_F(LeagueTest, TheTableScrollsToThePlayerShowsRewardsAndTakesANewName) {
     EXPECT_EQ(season().playerName, "Bob12abcdefghi");
 }
 
+TEST_F(LeagueTest, TheFirstTipHidesNoRowAndATouchOfItsButtonPutsItAwayHoweverLong) {
+    enterLevel(7);
+    game.tapWhenReady("Tab_leagues");
+    game.run(2.5f);
+    const ui::Area tip = areaOf("Header/Tip"), list = areaOf("LeaderBoard/List");
+    std::vector<std::string> covered;
+    for (const ui::Rect* row : getObject("LeaderBoard/List").allInChildren<ui::Rect>())
+        if (const std::string& name = row->object().name; name.starts_with("Row_") || name == "Line")
+            if (const ui::Area area = row->screenArea(); list.overlaps(area)) {
+                const ui::Area seen{glm::max(area.min, list.min), glm::min(area.max, list.max)};
+                if (tip.overlaps(seen))
+                    covered.push_back(name);
+            }
+    EXPECT_THAT(covered, IsEmpty());
+
+    const Vec2 help = *findTapTarget("Header/Help").point;
+    const auto touchHelp = [&](float seconds) {
+        game.down(help);
+        game.run(seconds);
+        game.up();
+        game.run(0.5f);
+        return findObject("Header/Tip") != nullptr;
+    };
+    EXPECT_FALSE(touchHelp(0.3f));
+    EXPECT_TRUE(touchHelp(0.1f));
+    EXPECT_FALSE(touchHelp(0.05f));
+    EXPECT_TRUE(touchHelp(0.3f));
+    EXPECT_FALSE(touchHelp(0.3f));
+}
+
 TEST_F(LeagueTest, ASeasonThatRunsOutOverTheTablePaysOnceAndTheLoserStays) {
     enterLevel(7);
     const int unit = season().xValue;
@@ -151,6 +183,37 @@ TEST_F(LeagueTest, TheWinnerIsPromotedAndTripledHoweverSlowTheAdvertisement) {
     EXPECT_FALSE(findObject("SeasonEnd"));
     EXPECT_EQ(season().league, 1);
     EXPECT_EQ(playerScore(), 0);
+}
+
+// A game ended while the prize flies keeps the prize and the new season, and does not offer the prize again.
+TEST_F(LeagueTest, ThePrizeAndTheNewSeasonAreOnDiskBeforeTheCoinsLand) {
+    for (const int factor : {1, 3}) {
+        SCOPED_TRACE(factor);
+        endSeasonWith(50'000);
+        const int unit = season().xValue, promoted = season().league + 1;
+        if (factor == 1) {
+            game.tap("SeasonEnd/Panel/Claim");
+        } else {
+            game.tap("ClaimX3");
+            watchAdvert();
+            ASSERT_TRUE(game.runUntil([] { return readSave().money != 0; }));
+        }
+        const auto onDisk = [] {
+            return fromJsonText<LeaderboardData>(
+                LeagueController::Decrypt(readFile(leagueFilePath()), "dustmark_league_season"));
+        };
+        EXPECT_EQ(readSave().money, factor * 5 * unit);
+        EXPECT_EQ(readSave().moneyGold, factor * 20);
+        EXPECT_EQ(onDisk().league, promoted);
+        EXPECT_EQ(onDisk().playersList.at(0).score, 0) << "a new table";
+        EXPECT_EQ(level().Money, 0) << "the counter waits for the coins";
+
+        waitForTheNextSeason();
+        EXPECT_EQ(level().Money, factor * 5 * unit);
+        EXPECT_EQ(readSave().money, factor * 5 * unit);
+        EXPECT_EQ(readSave().moneyGold, factor * 20);
+        EXPECT_EQ(onDisk().league, promoted) << "promoted once";
+    }
 }
 
 TEST_F(LeagueTest, AnAdvertisementThatEndsDuringThePaymentChangesNothing) {

@@ -1,6 +1,8 @@
 #include "engine/storage/preferences.h"
+#include "game/core/entities_locator.h"
 #include "game/core/static_setting.h"
 #include "game/lobby/lobby_fixture.h"
+#include "game/services/purchaser.h"
 #include "game/ui/offers/popup_chalange_ui.h"
 #include "playtest/campaign.h"
 
@@ -155,6 +157,21 @@ TEST_F(OffersTest, AdRemovalIsOfferedOnceALevelAndWaitsForOtherWindows) {
     arriveAt(18, withEveryOfferMade());
     game.run(3);
     EXPECT_FALSE(findObject(offer));
+}
+
+TEST_F(OffersTest, BothOffersToRemoveAdvertisementsShowTheStoresPriceOnTheirButton) {
+    arriveAt(18);
+    game.tapWhenReady("ChallengeOffer/Panel/Later");
+    ASSERT_TRUE(game.runUntil([] { return findObject("ADS_OR_NOADS_window_new"); }));
+    const std::string price = EntitiesLocator::Instance().purchaser->GetPrice(PurchaseHelper::PurchaseTypeEnum::no_ads);
+    ASSERT_THAT(price, testing::EndsWith(" USD"));
+    EXPECT_EQ(textOf("ADS_OR_NOADS_window_new/Panel/Buy/Price"), price);
+
+    game.tapWhenReady("ADS_OR_NOADS_window_new/Panel/Close");
+    game.tapWhenReady("Button_noads");
+    game.run(0.5f);
+    EXPECT_EQ(textOf("NO_ADS_popup/Window/Panel/Buy/Price"), price);
+    EXPECT_TRUE(showsText(price));
 }
 
 TEST_F(OffersTest, BonusLevelsAnnounceTheirWeapon) {

@@ -107,12 +107,14 @@ TEST_F(ContractTest, AnAdvertisementTriplesTheClaimAndNoInterstitialFollows) {
     game.tapWhenReady("ClaimAds");
     game.tapWhenReady("Advert/Close");
     game.tapWhenReady("ClaimAds");
+    EXPECT_EQ(readSave().money, 7 + reward) << "kept as the window shows it";
     watchAdvert();
+    ASSERT_TRUE(game.runUntil([=] { return readSave().money != 7 + reward; }));
+    EXPECT_EQ(readSave().money, 7 + 3 * reward) << "kept as the advertisement ends";
     game.run(1);
     EXPECT_FALSE(canTap("Panel/Claim") || canTap("ClaimAds"));
-    ASSERT_TRUE(game.runUntil([] { return readSave().money != 7; }));
-    EXPECT_EQ(readSave().money, 7 + 3 * reward);
-    EXPECT_EQ(readSave().ShowPopanChalengeData->back().ShowPopanInLevel(), 21);
+    ASSERT_TRUE(game.runUntil([] { return readSave().ShowPopanChalengeData->back().ShowPopanInLevel() == 21; }));
+    EXPECT_EQ(readSave().money, 7 + 3 * reward) << "and no more at the end of the count";
     ASSERT_TRUE(game.runUntil([] { return activeScene().index == 11; }));
     EXPECT_THAT(sent("video_ads_watch", "result"), ElementsAre("canceled", "watched"));
     EXPECT_THAT(sent("result_window", "level_reward"), ElementsAre(std::to_string(reward)));

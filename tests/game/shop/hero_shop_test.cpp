@@ -1,4 +1,5 @@
 #include "engine/ui/controls.h"
+#include "game/core/static_setting.h"
 #include "game/ui/shop/new_shop_controllet.h"
 #include "game/ui/shop/popap_hero_twist_lobby.h"
 #include "playtest/campaign.h"
@@ -84,6 +85,19 @@ TEST_F(HeroShop, WearsOnlyWhatIsOpenAndKeepsItOverARelaunch) {
     pressOnToLobby(game);
     EXPECT_EQ(hero().GetHealth(), 105);
     EXPECT_EQ(hero().GetHeroAmmoAmount(), 5);
+}
+
+TEST_F(HeroShop, TheRifleCardsCountDamageAsThePanelOfTheCarriedRifleDoes) {
+    save.heroDamageLevel = 3;
+    openShop("Tab_rifles");
+    EXPECT_EQ(text(slot(1, "Open/Dmg/Text_dmg")), text("Info/damage/Text"));
+    EXPECT_EQ(text("Info/damage/Text"), std::to_string(hero().GetDamagePower()));
+    const int upgrades = StaticSetting::GetDamageForLevelUpgrade();
+    EXPECT_EQ(text(slot(2, "Open/Dmg/Text_dmg")), std::to_string(StaticSetting::GetRiffleDamage(2) + upgrades));
+
+    game.tap(slot(2, "Open"));
+    game.tick(2);
+    EXPECT_EQ(text(slot(2, "Open/Dmg/Text_dmg")), text("Info/damage/Text"));
 }
 
 TEST_F(HeroShop, LevellingASkinTakesCardsAndGoldWearsItAndOpensItsPerk) {

@@ -48,8 +48,8 @@ TEST_F(RewardBox, ItsAdvertisementPutsTheSecondSkinOnTheHero) {
     watchAdvert();
     game.tick(3);
     EXPECT_FALSE(canTap(decline)) << "it would put off the next item";
+    EXPECT_TRUE(readSave().skin(2).Open) << "on disk while the window still closes";
     expectClosing();
-    EXPECT_TRUE(readSave().skin(2).Open);
     EXPECT_EQ(readSave().QueueEquips.Queue.size(), queued - 1);
     EXPECT_THAT(sent("free_bundle_window", "result"), ElementsAre("claim"));
     EXPECT_THAT(sent("skin_unlock", "unlock_type"), ElementsAre("bundle"));

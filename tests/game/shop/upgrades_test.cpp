@@ -73,6 +73,31 @@ TEST_F(UpgradeWindow, SellsDamageWhileTheMoneyLastsAndThenOffersAnAdvertisement)
     EXPECT_THAT(sent("upgrade_window", "upgrade_4_value"), ElementsAre(std::to_string(second)));
 }
 
+TEST_F(UpgradeWindow, EachRowCountsWhatTheStatsBesideItShowAndABoughtLevelFillsItsBar) {
+    const auto expectRowsAsStats = [] {
+        for (const auto& [row, stat] :
+             {std::pair{"Update_damage", "damage"}, {"Update_reload", "reload"}, {"Update_aim", "aim"}})
+            EXPECT_EQ(text(fmt::format("{}/UPGRADE_NUM_Text", row)), text(fmt::format("Stats/{}/Text", stat))) << row;
+    };
+    const auto fill = [] { return getObject("Update_damage/Progress_bar_2").get<ui::Image>().fillAmount; };
+    open({.heroDamageLevel = 2}, 10000);
+    expectRowsAsStats();
+    EXPECT_FLOAT_EQ(fill(), 0);
+
+    // A new bar needs one upgrade, and the next one two.
+    for (const auto& [title, filled] :
+         {std::pair{"BASE DAMAGE (2)", 1.f}, {"BASE DAMAGE (2)", 0.5f}, {"BASE DAMAGE (3)", 1.f}}) {
+        game.tap(buyDamage);
+        game.run(2);
+        expectRowsAsStats();
+        EXPECT_EQ(text("Update_damage/UPGRADE_Text"), title);
+        EXPECT_FLOAT_EQ(fill(), filled) << title;
+    }
+    watchFor("Update_reload/FREE_Button");
+    expectRowsAsStats();
+    EXPECT_FLOAT_EQ(getObject("Update_reload/Progress_bar_2").get<ui::Image>().fillAmount, 1);
+}
+
 TEST_F(UpgradeWindow, TheHiddenHealthPanelSellsOnce) {
     open({.heroDamageLevel = 2}, 600);
     getObject("Update_damage").setActive(false);

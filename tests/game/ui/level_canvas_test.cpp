@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/base/text.h"
 #include "engine/ui/controls.h"
+#include "game/core/save_arcade.h"
 #include "game/ui/currency_widgets.h"
 #include "game/ui/multiplicator_logic_ui.h"
 #include "game/ui/preset_tweens.h"
@@ -130,7 +131,7 @@ TEST_F(LevelCanvas, OnlyAFinishedAdvertisementMultipliesTheRewardAndOnlyOnce) {
     game.tapWhenReady("CLAIM_AD_Button");
     game.tapWhenReady("Advert/Close");
     game.run(5);
-    EXPECT_EQ(readSave().money, 0);
+    EXPECT_EQ(readSave().money, canvas().FullRewardWinMoney()) << "the plain reward, kept at the win";
     EXPECT_TRUE(canTap("CLAIM_NO_AD_Button"));
 
     game.tap("CLAIM_AD_Button");
@@ -142,6 +143,53 @@ TEST_F(LevelCanvas, OnlyAFinishedAdvertisementMultipliesTheRewardAndOnlyOnce) {
     pressOnToNextLevel(game);
     EXPECT_NEAR(readSave().money, promised, 1);
     EXPECT_THAT(sent("result_window", "result"), ElementsAre("claim_x3"));
+}
+
+// A game ended at any moment after the win keeps the next level and all that the window shows; the coins only count
+// it into the counters, and once.
+TEST_F(LevelCanvas, TheWinIsOnDiskFromItsTickAndTheCoinsCountItOnce) {
+    using Cards = CardsData::CardTypeEnum;
+    for (const bool multiplied : {false, true}) {
+        SCOPED_TRACE(multiplied ? "multiplied" : "plain");
+        enterLevel(1, {.moneyGold = 3, .money = 10});
+        const int bankedWins = readSaveArcade().CountWinLevelmain;
+        canvas().HideAndShowAllElementOnStartLevel();
+        level().AttamptEnemy();
+        ASSERT_TRUE(game.runUntil(
+            [] {
+                level().skipLevelRewards();
+                return level().LevelWIN;
+            },
+            60));
+        const Cards colour = level().CardToRewardLevelType();
+        const int cardsBefore = level().GetSave().Cards.GetCartCount(colour);
+        const auto expectOnDisk = [&](int money) {
+            const Save onDisk = readSave();
+            EXPECT_EQ(onDisk.currLevel, 2);
+            EXPECT_EQ(onDisk.multiMoney, 5.5f);
+            EXPECT_EQ(onDisk.money, 10 + money);
+            EXPECT_EQ(onDisk.moneyGold, 3 + level().MoneyGoldForLevel());
+            EXPECT_EQ(onDisk.Cards.GetCartCount(colour), cardsBefore + level().CardToRewardLevelCount());
+            EXPECT_EQ(readSaveArcade().CountWinLevelmain, bankedWins + 1);
+        };
+        const int plain = canvas().FullRewardWinMoney();
+        EXPECT_GT(plain, 0);
+        expectOnDisk(plain);
+        EXPECT_EQ(level().Money, 10) << "the counters wait for the coins";
+
+        if (multiplied) {
+            game.tapWhenReady("CLAIM_AD_Button");
+            game.tapWhenReady("Advert/Finish");
+            ASSERT_TRUE(game.runUntil([&] { return canvas().FullRewardWinMoney() > plain; }));
+        } else {
+            game.tapWhenReady("CLAIM_NO_AD_Button");
+        }
+        const int won = canvas().FullRewardWinMoney();
+        expectOnDisk(won);
+        pressOnToNextLevel(game);
+        expectOnDisk(won);
+        EXPECT_EQ(level().Money, 10 + won);
+    }
 }
 
 TEST_F(LevelCanvas, AFullBoxHoldsTheClaimBackFromTheFirstFrame) {

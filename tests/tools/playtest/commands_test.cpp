@@ -1,5 +1,6 @@
 #include "content/kit/widgets/widgets.h"
 #include "engine/input/input.h"
+#include "engine/render/mesh_renderer.h"
 #include "playtest/bot.h"
 #include "playtest/commands.h"
 #include "support/game_fixture.h"
@@ -108,6 +109,49 @@ TEST_F(CommandsTest, TheBenchDrawsEveryTick) {
     EXPECT_GT(answer["drawMs"]["median"], 0);
     EXPECT_GE(answer["updateMs"]["p99"], answer["updateMs"]["median"]);
     EXPECT_GT(answer["rssMb"], 1);
+}
+
+TEST_F(CommandsTest, TheMeshesHashFollowsEveryBitOfWhatIsDrawnAndTheOutlineOnlyWhatRoundingSpares) {
+    Mesh quad;
+    for (const Vec3& corner : {Vec3{0, 0, 0}, Vec3{0, 1, 0}, Vec3{1, 1, 0}, Vec3{1, 0, 0}})
+        quad.vertices.push_back({.position = corner + Vec3{40, 0, 0}});
+    quad.indices = {0, 1, 2, 0, 2, 3};
+    registerScene(901, "quad",
+                  [quad](Object& top) { top.addChild("Quad").add<MeshRenderer>(std::make_shared<Mesh>(quad)); });
+    ask("load quad");
+    const Json before = ask("meshes outline");
+    EXPECT_EQ(before["renderers"], 1);
+    EXPECT_EQ(before["vertices"], 4);
+    EXPECT_EQ(before["triangles"], 2);
+    EXPECT_EQ(ask("meshes")["hash"], before["hash"]);
+    EXPECT_THAT(refusalOf("meshes inside"), HasSubstr("outline"));
+
+    auto& renderer = getObject("Quad").get<MeshRenderer>();
+    const auto changed = [&](const std::function<void(Mesh&)>& change) {
+        Mesh other = quad;
+        change(other);
+        renderer.mesh = std::make_shared<Mesh>(other);
+        const Json after = ask("meshes outline");
+        renderer.mesh = std::make_shared<Mesh>(quad);
+        return after;
+    };
+    // A sine that rounds the other way moves a vertex by its last bit: the hash sees it, the layout does not.
+    const Json nudged = changed([](Mesh& mesh) { mesh.vertices[2].position.x = std::nextafter(41.f, 42.f); });
+    EXPECT_NE(nudged["hash"], before["hash"]);
+    EXPECT_EQ(nudged["items"][0]["layout"], before["items"][0]["layout"]);
+    EXPECT_NEAR(nudged["items"][0]["runs"][0][0], before["items"][0]["runs"][0][0], 1e-3);
+    // The same corners in another order are another layout, and turning the quad within its run moves the sums.
+    const Json reordered = changed([](Mesh& mesh) { mesh.indices = {0, 2, 1, 0, 3, 2}; });
+    EXPECT_NE(reordered["items"][0]["layout"], before["items"][0]["layout"]);
+    const Json turned = changed([](Mesh& mesh) { std::ranges::rotate(mesh.vertices, mesh.vertices.begin() + 1); });
+    EXPECT_NE(turned["items"][0]["runs"], before["items"][0]["runs"]);
+
+    getObject("Quad").setPosition({0, 0, 1});
+    const Json moved = ask("meshes outline");
+    EXPECT_NE(moved["hash"], before["hash"]);
+    EXPECT_EQ(moved["items"][0]["placements"][11], 1);
+    renderer.setEnabled(false);
+    EXPECT_EQ(ask("meshes outline")["items"][0]["shows"], false);
 }
 
 } // namespace

@@ -8,11 +8,18 @@ export const playtestPage = join(root, 'build-web/playtest');
 /// The site and the test-only page beside it, as serve() mounts them.
 export const mounts = (site) => ({ '/': site, '/playtest/': playtestPage });
 
-/// The game's answer to one line: "state", "ui", "objects [NAME]" or "where PATH". Throws on a refusal.
+/// The game's answer to one line: "state", "ui", "objects [NAME]", "meshes [outline]" or "where PATH". Throws on a
+/// refusal.
 export async function ask(page, line) {
   const answer = await page.evaluate((text) => JSON.parse(Module.ccall('inspect', 'string', ['string'], [text])), line);
   if (!answer.ok) throw new Error(`"${line}": ${answer.why}`);
   return answer;
+}
+
+/// With the page opened as index.html?commands&seed=N&now=TIME, its answer to one of playtest's own lines, as
+/// build/playtest gives it: "ok" is false for a refusal.
+export async function command(page, line) {
+  return page.evaluate((text) => JSON.parse(Module.ccall('command', 'string', ['string'], [text])), line);
 }
 
 /// Polls `check` until it gives something other than a falsy value, which it returns; throws after `timeout`.

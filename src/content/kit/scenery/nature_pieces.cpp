@@ -12,7 +12,9 @@ Model::Scope grown(Model& m) {
 }
 
 void saguaro(Site&, Model& m) {
-    const auto turned = m.at({}, {0, m.random.range(-35.f, 35.f), 0}, Vec3{m.random.range(0.85f, 1.15f)});
+    const float scale = m.random.range(0.85f, 1.15f);
+    const float yaw = m.random.range(-35.f, 35.f);
+    const auto turned = m.at({}, {0, yaw, 0}, Vec3{scale});
     m.lathe({}, {{0.27f, 0}, {0.32f, 1.6f}, {0.28f, 3.1f}, {0.1f, 3.38f}}, cactus, 6);
     for (const float side : {-1.f, 1.f}) {
         const float y = m.random.range(1.1f, 1.9f);
@@ -36,7 +38,9 @@ void tree(Site& site, Model& m) {
     m.rock({0.1f, 4.5f, 0}, {2, 1.7f, 2}, crown.shaded(1.12f), 0.12f);
     for (const float angle : {0.f, 120.f, 240.f}) {
         const Vec3 out = aroundAxis(angle, axis::up) * axis::right * 1.35f;
-        m.rock(out + Vec3{0, m.random.range(3.1f, 3.7f), 0}, {1.4f, 1.1f, 1.4f}, weathered(m, crown, 0.15f), 0.12f);
+        const Color shade = weathered(m, crown, 0.15f);
+        const float height = m.random.range(3.1f, 3.7f);
+        m.rock(out + Vec3{0, height, 0}, {1.4f, 1.1f, 1.4f}, shade, 0.12f);
     }
     site.solid({}, {0.5f, 2.5f, 0.5f});
 }

@@ -149,12 +149,15 @@ void fence(Site& site, Model& m) {
     const Color color = site.color(greyWood);
     float last = -1;
     spread(0, site.size({0, 0, 6}).z, 2.1f, [&](float z) {
-        m.box({0, 0.58f, z}, {0.16f, 1.2f, 0.16f}, weathered(m, color.shaded(0.85f)),
-              {m.random.range(-4.f, 4.f), 0, 0});
+        const float lean = m.random.range(-4.f, 4.f);
+        m.box({0, 0.58f, z}, {0.16f, 1.2f, 0.16f}, weathered(m, color.shaded(0.85f)), {lean, 0, 0});
         snowCap(site, {0, 1.17f, z}, {0.16f, 0.16f});
         for (const float y : {0.45f, 0.92f})
-            if (last >= 0)
-                m.beam({0, y + m.random.range(-0.05f, 0.05f), last}, {0, y, z}, {0.06f, 0.15f}, weathered(m, color));
+            if (last >= 0) {
+                const Color shade = weathered(m, color);
+                const float sag = m.random.range(-0.05f, 0.05f);
+                m.beam({0, y + sag, last}, {0, y, z}, {0.06f, 0.15f}, shade);
+            }
         last = z;
     });
 }

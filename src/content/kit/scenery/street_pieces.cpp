@@ -40,9 +40,11 @@ void breach(Site& site, Model& m) {
     m.extrude({}, hole, 0.2f, coal);
     const Color brick = site.color(terracotta);
     for (const Vec2& corner : hole) {
-        m.box({corner, -0.1f}, {0.5f, 0.22f, 0.3f}, weathered(m, brick, 0.2f), m.random.insideSphere() * 25.f);
+        const Vec3 tilt = m.random.insideSphere() * 25.f;
+        m.box({corner, -0.1f}, {0.5f, 0.22f, 0.3f}, weathered(m, brick, 0.2f), tilt);
         const Vec3 fallen{corner.x * 1.5f, 0.08f, -0.4f - corner.y * 0.6f};
-        m.box(fallen, {0.44f, 0.2f, 0.24f}, weathered(m, brick, 0.2f), {0, m.random.range(0.f, 180.f), 0});
+        const float yaw = m.random.range(0.f, 180.f);
+        m.box(fallen, {0.44f, 0.2f, 0.24f}, weathered(m, brick, 0.2f), {0, yaw, 0});
     }
 }
 

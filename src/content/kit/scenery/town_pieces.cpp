@@ -85,7 +85,9 @@ void awning(Site& site, const Storefront& house) {
     const auto slope = m.at({0, storeyHeight - 0.05f, -porchDepth / 2}, {-9, 0, 0});
     const float reach = house.size.x / 2 - 0.2f;
     spread(-reach, reach, 0.6f, [&](float x) {
-        m.box({x, m.random.range(0.f, 0.04f), 0}, {0.62f, 0.08f, porchDepth + 0.3f}, weathered(m, wood, 0.16f));
+        const Color shade = weathered(m, wood, 0.16f);
+        const float rise = m.random.range(0.f, 0.04f);
+        m.box({x, rise, 0}, {0.62f, 0.08f, porchDepth + 0.3f}, shade);
     });
     snowCap(site, {0, 0.06f, 0}, {house.size.x, porchDepth + 0.2f});
 }

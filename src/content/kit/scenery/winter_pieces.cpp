@@ -55,8 +55,10 @@ void fishingHole(Site&, Model& m) {
 
 void iceBlocks(Site& site, Model& m) {
     const auto shimmer = m.glowing(0.15f);
-    for (const Vec2& place : {Vec2{-0.46f, 0.3f}, Vec2{0.46f, 0.3f}, Vec2{0, 0.9f}})
-        m.bevelBox({place, 0}, {0.86f, 0.6f, 0.8f}, 0.07f, weathered(m, ice, 0.1f), {0, m.random.range(-9.f, 9.f), 0});
+    for (const Vec2& place : {Vec2{-0.46f, 0.3f}, Vec2{0.46f, 0.3f}, Vec2{0, 0.9f}}) {
+        const float yaw = m.random.range(-9.f, 9.f);
+        m.bevelBox({place, 0}, {0.86f, 0.6f, 0.8f}, 0.07f, weathered(m, ice, 0.1f), {0, yaw, 0});
+    }
     site.solid({}, {1.7f, 0.9f, 0.8f});
 }
 
@@ -94,8 +96,9 @@ void snowWall(Site& site, Model& m) {
     for (int row = 0; row < 3; ++row)
         for (int block = 0; block < 4 - row % 2; ++block) {
             const float x = (block - (3 - row % 2) / 2.f) * 0.64f;
-            m.bevelBox({x, 0.17f + row * 0.33f, 0}, {0.62f, 0.33f, 0.6f}, 0.06f,
-                       lerp(snow, ice, m.random.range(0.1f, 0.6f)), {0, m.random.range(-6.f, 6.f), 0});
+            const float yaw = m.random.range(-6.f, 6.f);
+            const float iciness = m.random.range(0.1f, 0.6f);
+            m.bevelBox({x, 0.17f + row * 0.33f, 0}, {0.62f, 0.33f, 0.6f}, 0.06f, lerp(snow, ice, iciness), {0, yaw, 0});
         }
     site.solid({}, {2.5f, 0.95f, 0.6f});
 }
@@ -158,7 +161,9 @@ void timber(Site& site, Model& m) {
 void planks(Site& site, Model& m) {
     for (int layer = 0; layer < 4; ++layer) {
         m.mirrored([&] { m.block({0.9f, layer * 0.22f, 0}, {0.12f, 0.1f, 1.25f}, darkWood); });
-        m.block({m.random.range(-0.12f, 0.12f), layer * 0.22f + 0.1f, 0}, {2.6f, 0.12f, 1.1f}, weathered(m, paleWood));
+        const Color shade = weathered(m, paleWood);
+        const float shift = m.random.range(-0.12f, 0.12f);
+        m.block({shift, layer * 0.22f + 0.1f, 0}, {2.6f, 0.12f, 1.1f}, shade);
     }
     snowCap(site, {-0.3f, 0.88f, 0}, {1.6f, 0.9f});
     site.solid({}, {2.6f, 0.88f, 1.1f});

@@ -94,14 +94,16 @@ void addList(LeaderBoard& table) {
     table.nameInputField = field;
 }
 
+// The tip lies over the header, beside its button, so that the rows under the header stay in sight: the player's
+// own, and the line of the promotion zone that is often just above it.
 void addTip(Object& header) {
     auto& help = header.add<HeaderTutorTip>();
     help.button = roundButton(header, "Help", "icons/info", Tone::Neutral, at(anchor::bottom, 430, 130).sized(110));
     const char* advice = "Win contracts to earn points. The best ten move up when the season ends, and every place "
                          "wins a chest. Tap your name to change it.";
-    Object& tip = *bubble(header, "Tip", advice, at(anchor::bottom, 430, 40).sized(900, 290)).object().parent();
-    tip.get<ui::Rect>().setPivot({0.92f, 1});
-    put(tip.child("Tail"), at(anchor::topRight, -72, 10)).setLocalAngles({0, 0, 180});
+    Object& tip = *bubble(header, "Tip", advice, at(anchor::bottom, 330, 140).sized(850, 260)).object().parent();
+    tip.get<ui::Rect>().setPivot({1, 0.5f});
+    put(tip.child("Tail"), at(anchor::right, 12, 0)).setLocalAngles({0, 0, 90});
     help.tip = hidden(tip);
 }
 

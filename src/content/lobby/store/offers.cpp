@@ -5,6 +5,7 @@
 #include "game/services/cmp_button_ui.h"
 #include "game/services/daily_timer_in_app_shop.h"
 #include "game/services/no_ads_windows.h"
+#include "game/services/price_text.h"
 #include "game/services/promo_slot_controller.h"
 #include "game/services/purchaser.h"
 
@@ -21,14 +22,19 @@ void addPromise(Object& sheet, std::string name, std::string_view icon, std::str
     text.fontSize = 38;
 }
 
-/// Gives the buy button, which is the last thing on the sheet so far.
+/// Gives the buy button, which is the last thing on the sheet so far. Under its words stands the store's price, as in
+/// the store.
 ui::Button& addNoAdsPitch(Object& sheet) {
     Object& emblem = node(sheet, "Emblem", sized(380));
     rays(emblem, "Rays", sized(500));
     image(emblem, "Icon", "icons/no_ads", sized(300));
     addPromise(sheet, "Breaks", "icons/tick", "No more breaks between contracts, for good");
     addPromise(sheet, "Rewards", "icons/video", "Videos that pay a reward stay, if you want them");
-    return button(sheet, "Buy", "REMOVE ADS", Tone::Go, sized(600, 150));
+    ui::Button& buy = button(sheet, "Buy", "REMOVE ADS", Tone::Go, sized(600, 176));
+    put(buy.object().child("Text"), at(0, 24).sized(540, 84));
+    ui::Text& price = readout(buy.object(), "Price", "", TextStyle::Label, at(0, -44).sized(420, 58));
+    price.object().add<PriceText>().product = PurchaseHelper::PurchaseTypeEnum::no_ads;
+    return buy;
 }
 
 // "hide" leads only from the shown panel, so a purchase made elsewhere does not end somebody else's pause.

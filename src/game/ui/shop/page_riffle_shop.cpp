@@ -59,7 +59,8 @@ void PageRiffleShop::showSlot(const HeroRiffleData& rifle) {
     showPicture(slot, "Open/Frame/Back", StaticSetting::GetBackgroundColorForRiffleOnLevel(rifle.Level));
     textAt(slot, "Open/Text_lvl") = levelText(rifle.Level);
     ui::Text& damage = labelAt(slot, "Open/Dmg/Text_dmg");
-    damage.text = toText(tuning.GetDamage(rifle.GetIdCurcle()));
+    // As the panel of the rifle that he carries counts it.
+    damage.text = toText(StaticSetting::fullDamageWith(rifle.Id));
     damage.color = equipped ? equippedDamage : colors::white;
     const int bullets = std::clamp(tuning.GetBullet(rifle.GetIdCurcle()), 0, mostBulletsShown);
     setWidth(slot, "Open/Bull_bar_base/Bull_bar", bulletWidth * static_cast<float>(bullets));

@@ -64,6 +64,9 @@ struct UpdateUI::Bar {
     int total, shown;
 
     float share() const { return static_cast<float>(collected) / static_cast<float>(std::max(needed, 1)); }
+    /// A bar that the last upgrade completed stays full, for the level that was bought, until the next upgrade
+    /// begins the next bar.
+    float shownShare() const { return collected == 0 && level > 1 ? 1.f : share(); }
 };
 
 UpdateUI::Bar UpdateUI::barOf(Stat stat) const {
@@ -76,7 +79,7 @@ UpdateUI::Bar UpdateUI::barOf(Stat stat) const {
                 healthGain, hero().GetHealth(), hero().GetHealth()};
     case Stat::Damage:
         return {*updateDamge, "BASE DAMAGE", "damage/Text", gc.DamageLevelExp, gc.DamageLevelExpMax,
-                gc.DamageLevelExpInner, damageGain, hero().GetDamagePower(), StaticSetting::GetDamageForLevelUpgrade()};
+                gc.DamageLevelExpInner, damageGain, hero().GetDamagePower(), hero().GetDamagePower()};
     case Stat::Reload:
         return {*updateReload, "RELOAD SPEED", "reload/Text", gc.ReloadSpeedLevelExp, gc.ReloadSpeedLevelExpMax,
                 gc.ReloadSpeedLevelExpInner, speedGain, reload, reload};
@@ -107,7 +110,7 @@ void UpdateUI::updateAllText() {
     for (const Stat stat : {Stat::Health, Stat::Damage, Stat::Reload, Stat::Aim}) {
         showStat(stat);
         showPanel(stat);
-        fillOf(barOf(stat).panel) = barOf(stat).share();
+        fillOf(barOf(stat).panel) = barOf(stat).shownShare();
     }
     updateTextBullet();
 }
@@ -199,7 +202,7 @@ Routine UpdateUI::fillBar(Stat stat) {
     float& fill = fillOf(bar.panel);
     std::string &number = textAt(bar.panel, "UPGRADE_NUM_Text"), &total = textAt(*stats, bar.row);
     std::string& gain = textAt(bar.panel, "UPGRADE_TO_Text");
-    const float start = fill;
+    const float start = fill < 1 ? fill : 0;
     const int numberBefore = numberIn(number), totalBefore = numberIn(total);
     for (int frame = 1; frame <= fillingFrames; ++frame) {
         fill = lerp(start, end, static_cast<float>(frame) / fillingFrames);
@@ -218,7 +221,6 @@ Routine UpdateUI::fillBar(Stat stat) {
     if (completed) {
         textAt(bar.panel, "Level_UP/LVEL_Text") = fmt::format("LVL\n{}", bar.level);
         bar.panel.child("Level_UP").get<Animator>().setTrigger("levelUp");
-        fill = 0;
     }
 }
 
