@@ -256,7 +256,7 @@ printSizes();
 await printFirstScreen('over 127.0.0.1', {});
 console.log(`goal: first screen median within ${goals.firstScreenMs}`);
 await printFirstScreen(
-  `over an emulated phone network (${phoneNetwork.download * 8e-6} Mbit/s, ${phoneNetwork.latency} ms), sent with gzip`,
+  `over an emulated phone network (${(phoneNetwork.download * 8e-6).toFixed(1)} Mbit/s, ${phoneNetwork.latency} ms), sent with gzip`,
   { compress: 'gzip', network: phoneNetwork },
 );
 console.log(`goal: first screen after the last byte, median within ${goals.afterLastByteMs}`);
