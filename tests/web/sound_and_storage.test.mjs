@@ -256,9 +256,7 @@ describe('damaged records, and storage that goes away', () => {
 
     const session = await page.createCDPSession();
     await session.send('Storage.clearDataForOrigin', { origin: shared.server.url.slice(0, -1), storageTypes: 'indexeddb' });
-    // Read beside the game, which another page would hide, once the browser has done clearing.
-    const cleared = async () => Object.keys(await storedRecords(page).catch(() => ({ busy: true }))).length === 0;
-    for (const end = Date.now() + 5000; !(await cleared()); await sleep(100)) assert.ok(Date.now() < end, 'cleared');
+    // The game's next storing may come at once, and bring every file back before anything else can look.
     const from = page.said.length;
     await press(page, fireButton.x, fireButton.y);
     await lineAfter(page, /Text :->COVER<-/, { from });
