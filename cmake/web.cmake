@@ -29,7 +29,7 @@ target_link_options(dustmark PRIVATE
     # The heap ends near 46 MB in the sniper row of the benchmark: the memory starts above that, and grows as far as a
     # phone lets one page go.
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMAXIMUM_MEMORY=1GB
-    -lidbfs.js -lopenal
+    -lopenal
     "SHELL:--pre-js ${PAGE}/data_folder.js"
     # The assets and the typefaces, packed into dustmark.data and unpacked at the root before the game starts.
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"

@@ -52,6 +52,8 @@ public:
     /// A hidden page is paused at once, sound and all, as a window that loses focus is on the desktop. What the game
     /// saves as it pauses is stored before the handler returns: a phone may freeze or end a hidden page any moment.
     void setHidden(bool hidden) {
+        if (_stopped)
+            return;
         _hidden = hidden;
         world().setPaused(hidden);
         if (_speakers)
@@ -60,12 +62,19 @@ public:
             storeDataFolderNow();
     }
 
+    /// Another tab of the same address plays now: this one pauses for good, as if hidden, and draws no more.
+    void stopPlaying() {
+        setHidden(true);
+        _stopped = true;
+        emscripten_cancel_main_loop();
+    }
+
 private:
     Application _application;
     Window _window;
     std::unique_ptr<AudioDevice> _speakers;
     TickClock _clock;
-    bool _hidden = false, _shown = false;
+    bool _hidden = false, _shown = false, _stopped = false;
 };
 
 LaunchOptions launchOptions() {
@@ -76,6 +85,8 @@ LaunchOptions launchOptions() {
         fixCanvasSize(options.screenSize.x, options.screenSize.y);
     return options;
 }
+
+Game* game = nullptr;
 
 /// What ends the desktop's program ends the game here: it is logged and shown on the page.
 void stop(const std::exception& failure) {
@@ -88,7 +99,7 @@ void stop(const std::exception& failure) {
 void playInBrowser() try {
     // Before the game starts, since starting it may already write, mend or set aside files.
     onFilesChanged(storeDataFolderSoon);
-    static Game* const game = new Game{launchOptions()};
+    game = new Game{launchOptions()};
     emscripten_set_visibilitychange_callback(game, false, [](int, const EmscriptenVisibilityChangeEvent* page, void*) {
         game->setHidden(page->hidden);
         return EM_FALSE;
@@ -105,6 +116,12 @@ void playInBrowser() try {
         0, false);
 } catch (const std::exception& failure) {
     stop(failure);
+}
+
+/// data_folder.js calls this when another tab of the same address takes the game over.
+extern "C" EMSCRIPTEN_KEEPALIVE void stopForAnotherTab() {
+    if (game)
+        game->stopPlaying();
 }
 
 } // namespace dustmark

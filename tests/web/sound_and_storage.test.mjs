@@ -3,6 +3,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { launchBrowser, newProfile, press, release, removeProfile, sharedBrowser, sleep, tap } from './support/browser.mjs';
+import { join } from 'node:path';
 import {
   complaints,
   fireButton,
@@ -17,6 +18,7 @@ import {
   peekUntil,
   soundState,
 } from './support/page.mjs';
+import { fixtures, folderOf, plantSaves, storedRecords } from './support/saves.mjs';
 
 const shared = sharedBrowser();
 
@@ -68,41 +70,20 @@ describe('sound and pauses', () => {
   });
 });
 
-/// The files of the data folder in the browser's storage, each as its time and size, read from a plain page of the
-/// same address that runs no game.
+/// The files of the data folder in the browser's storage, each as its time and size, read by `page`, which goes to a
+/// plain file of the same address that runs no game.
 async function storedFiles(page) {
-  await page.goto(`${shared.server.url}manifest.webmanifest`);
-  return page.evaluate(
-    () =>
-      new Promise((resolve, reject) => {
-        const opening = indexedDB.open('/data');
-        opening.onerror = () => reject(opening.error);
-        opening.onsuccess = () => {
-          const database = opening.result;
-          const files = {};
-          if (!database.objectStoreNames.contains('FILE_DATA')) return resolve(files);
-          const cursor = database.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
-          cursor.onsuccess = () => {
-            if (!cursor.result) {
-              database.close();
-              resolve(files);
-              return;
-            }
-            const { timestamp, contents } = cursor.result.value;
-            files[cursor.result.key] = `${timestamp.getTime()} ${contents?.length ?? 'folder'}`;
-            cursor.result.continue();
-          };
-        };
-      }),
-  );
+  return folderOf(await storedRecords(page, shared.server.url));
 }
 
-/// Waits until the stored files pass `check`, looking from a page beside `game`, which is hidden meanwhile.
-async function storedUntil(game, check, what) {
+/// Waits until the stored records pass `check`, looking from a page beside `game`, which is hidden meanwhile; resolves
+/// with the data folder's files, or with every record when `all`.
+async function storedUntil(game, check, what, { all = false } = {}) {
   const end = Date.now() + 20000;
   for (;;) {
-    let files;
-    await hideFor(game, 0, { whileHidden: async (other) => (files = await storedFiles(other)) });
+    let records;
+    await hideFor(game, 0, { whileHidden: async (other) => (records = await storedRecords(other, shared.server.url)) });
+    const files = all ? records : folderOf(records);
     if (check(files)) return files;
     if (Date.now() > end) throw new Error(`The stored files never showed ${what}: ${JSON.stringify(files)}`);
     await sleep(300);
@@ -111,11 +92,19 @@ async function storedUntil(game, check, what) {
 
 const refused = /^warning: .*(saves|storage)/i;
 
-/// Ways for a browser to refuse its storage. `reads` says whether the saves can still be read.
+/// Ways for a browser to refuse its storage. `reads` says whether the saves can still be read, and `reason` is what
+/// the warning must name.
 const refusals = [
+  {
+    name: 'the browser has no IndexedDB',
+    reads: false,
+    reason: /no IndexedDB/,
+    prepare: (page) => page.evaluateOnNewDocument(() => Object.defineProperty(window, 'indexedDB', { value: undefined })),
+  },
   {
     name: 'the browser denies its database',
     reads: false,
+    reason: /SecurityError: The user denied permission/,
     prepare: (page) =>
       page.evaluateOnNewDocument(() =>
         Object.defineProperty(window, 'indexedDB', {
@@ -126,13 +115,28 @@ const refusals = [
       ),
   },
   {
-    name: 'the database is lost while the saves are read',
+    // The browser's own error event, as for a profile that blocks the site's data: here, for asking a version older
+    // than the stored one.
+    name: 'the browser refuses the database by an error event',
     reads: false,
+    reason: /VersionError: The requested version \(1\) is less than the existing version \(21\)/,
     prepare: (page) =>
       page.evaluateOnNewDocument(() => {
-        const openKeyCursor = IDBIndex.prototype.openKeyCursor;
-        IDBIndex.prototype.openKeyCursor = function (...how) {
-          IDBIndex.prototype.openKeyCursor = openKeyCursor; // once only: later the database works again
+        const open = IDBFactory.prototype.open;
+        IDBFactory.prototype.open = function (name) {
+          return open.call(this, name, 1);
+        };
+      }),
+  },
+  {
+    name: 'the database is lost while the saves are read',
+    reads: false,
+    reason: /UnknownError: Connection to the database server lost/,
+    prepare: (page) =>
+      page.evaluateOnNewDocument(() => {
+        const transaction = IDBDatabase.prototype.transaction;
+        IDBDatabase.prototype.transaction = function () {
+          IDBDatabase.prototype.transaction = transaction; // once only: later the database works again
           throw new DOMException('Connection to the database server lost.', 'UnknownError');
         };
       }),
@@ -140,6 +144,7 @@ const refusals = [
   {
     name: 'the quota is full',
     reads: true,
+    reason: /QuotaExceededError/,
     prepare: async (page) => {
       page.quota = await page.createCDPSession();
       await page.quota.send('Storage.overrideQuotaForOrigin', { origin: shared.server.url.slice(0, -1), quotaSize: 1 }); // 0 would be no limit
@@ -171,6 +176,7 @@ describe('storage that the browser refuses', () => {
       assert.deepEqual(await storedUntil(page, () => true), kept);
       const warning = await lineAfter(page, refused);
       assert.equal(warning.kind, 'warn');
+      assert.match(warning.text, refusal.reason);
       assert.deepEqual(await storedUntil(page, () => true), kept);
 
       const from = page.said.length;
@@ -194,4 +200,72 @@ describe('storage that the browser refuses', () => {
       await removeProfile(profile);
     });
   }
+});
+
+describe('damaged records, and storage that goes away', () => {
+  const file = 0o100666;
+  /// Records of the data folder that cannot be read, beside the saves of contract 21 (see saves.mjs for the form).
+  const damaged = {
+    '/data/a_number': 42,
+    '/data/no_time_stamp': { mode: file, contents: [1, 2, 3] },
+    '/data/no_contents': { timestamp: Date.UTC(2026, 0, 2), mode: file },
+    '/data/no_date': { timestamp: 'yesterday', mode: file, contents: [4, 5] },
+  };
+  /// A planted record as storedRecords shows it.
+  const shown = (record) =>
+    JSON.stringify(record, (name, value) => {
+      if (name === 'timestamp' && typeof value === 'number') return { date: value };
+      if (name === 'contents') return { bytes: value };
+      return value;
+    });
+  const cannotRead = /^error: Cannot read \/data\//;
+
+  test('each damaged record is set aside whole with one line, the rest of the saves load, and storing goes on', async () => {
+    const context = await shared.browser.createBrowserContext();
+    const fixture = join(fixtures, 'level-21');
+    await plantSaves(context, `${shared.server.url}page.css`, fixture, damaged);
+    const page = await openPage(context, shared.server.url);
+    await gameShown(page);
+    await lineAfter(page, /CurrLevel=21 /); // the saves of contract 21 are read
+
+    const stored = await storedUntil(
+      page,
+      (records) => Object.keys(folderOf(records)).some((key) => !/consent|preferences|sniper_relase/.test(key)),
+      'a file that the game wrote',
+      { all: true },
+    );
+    for (const [key, record] of Object.entries(damaged)) {
+      const said = linesLike(page, new RegExp(`Cannot read ${key} `));
+      assert.equal(said.length, 1, key);
+      assert.match(said[0].text, new RegExp(`; it is set aside there as "set aside: ${key}"$`));
+      assert.equal(said[0].kind, 'error');
+      assert.equal(stored[key], undefined);
+      assert.equal(stored[`set aside: ${key}`], shown(record));
+    }
+    assert.deepEqual(complaints(page).filter(({ text }) => !cannotRead.test(text)), []);
+    await context.close();
+  });
+
+  test('storage cleared while the game runs is opened again at the next storing, which stores every file', async () => {
+    const context = await shared.browser.createBrowserContext();
+    const page = await openPage(context, shared.server.url);
+    await gameShown(page);
+    await passConsent(page);
+    await lineAfter(page, /Text :->HOLD TO AIM<-/);
+    const before = await storedUntil(page, (files) => files['/data/consent.json'], 'the consent');
+
+    const session = await page.createCDPSession();
+    await session.send('Storage.clearDataForOrigin', { origin: shared.server.url.slice(0, -1), storageTypes: 'indexeddb' });
+    // The game's next storing may come at once, and bring every file back before anything else can look.
+    const from = page.said.length;
+    await press(page, fireButton.x, fireButton.y);
+    await lineAfter(page, /Text :->COVER<-/, { from });
+    await release(page);
+    await lineAfter(page, /Text :->HOLD TO AIM<-/, { from });
+
+    const after = await storedUntil(page, (files) => Object.keys(before).every((key) => files[key]), 'every file');
+    assert.notEqual(after['/data/sniper_relase'], before['/data/sniper_relase'], 'the progress since is stored');
+    assert.deepEqual(complaints(page), []);
+    await context.close();
+  });
 });

@@ -1,43 +1,207 @@
-// The game's data folder, /data, lives in the browser's IndexedDB. It is read whole before the game starts, and
-// stored again right after every change that the game makes, and at once when the page is hidden or closed. Each
-// storing is one transaction, so that a file is stored whole or not at all. Where the browser refuses its storage
-// (a private window, a full quota), the game plays on with what it had and says so once in its log.
+// The game's data folder, /data, lives in the browser's IndexedDB: a database named after the folder, at version 21,
+// whose store FILE_DATA holds each file under its path as {timestamp: Date, mode, contents: Uint8Array} and each
+// folder below it as {timestamp, mode}. The folder is read whole before the game starts, and what changed is stored
+// right after every change that the game makes, and at once when the page is hidden or closed. Each storing is one
+// transaction, so that a file is stored whole or not at all. Where the browser refuses its storage (no IndexedDB, a
+// private window, a full quota), the game plays on with what it had and says so once in its log.
 //
-// The file system's IndexedDB layer loses some failures: a transaction that the browser aborts, as it does for a full
-// quota, never calls back, and a failed request passes for success. Both events bubble up to the connection, which
-// is watched for them here.
+// Each tab holds a copy of the folder in memory, so only one tab of an address plays: the one that holds the claim
+// (below). Each reading of the folder also stores a new generation beside it, and a storing that finds a later
+// generation than its tab's stores nothing: no tab ever stores a folder that it read before another tab's storing.
+//
+// The build's minifier knows neither `?.` nor `||=`, and loses patterns in the heads of loops.
 Module.dataFolder = {
   path: '/data',
-  mount: null,
+  storeName: 'FILE_DATA',
+  version: 21,
+  /// Where the generation is stored: a key outside the folder's paths.
+  generationKey: 'generation',
+  connection: null,
   /// Whether the saves were read. Until they are, nothing is stored: the folder, empty or fresh, would replace them.
   readable: false,
+  /// Set once another tab plays: from then on this one stores nothing.
+  stopped: false,
+  generation: 0,
+  /// What the storage holds, as far as this tab knows: each path's signature (see survey).
+  known: new Map(),
+  /// Whether the next storing stores every file, as after the connection was lost: the storage may have lost them.
+  whole: false,
   /// The number of the storing under way, 0 when there is none.
   storing: 0,
   stores: 0,
   again: false,
   timer: 0,
   complained: false,
+  /// Those waiting for the storings to end.
+  waiting: [],
 
-  load() {
+  async load() {
     FS.mkdir(this.path);
-    this.mount = FS.mount(IDBFS, {}, this.path).mount;
     addRunDependency('data folder');
-    IDBFS.syncfs(this.mount, true, (error) => {
-      if (error) {
-        this.complain(`The saves in this browser's storage cannot be read (${this.describe(error)}); the game ` +
-          'plays on without them and leaves them as they are.');
-      } else {
-        this.readable = true;
-        this.watch(IDBFS.dbs[this.path]);
-      }
+    try {
+      this.connection = await this.open();
+    } catch (error) {
+      this.unreadable(error);
       removeRunDependency('data folder');
+      return;
+    }
+    tabClaim.asked = () => this.giveUp();
+    tabClaim.lost = () => this.stop();
+    const wanted = tabClaim.wanted();
+    if (!(await tabClaim.take())) {
+      if (!wanted) await this.offerToPlayHere('Dustmark is open in another tab.');
+      await tabClaim.takeOver();
+    }
+    await this.read();
+    if (this.stopped) return; // another tab asked for the game meanwhile: this one never starts
+    if (!this.readable) tabClaim.release();
+    removeRunDependency('data folder');
+  },
+
+  open() {
+    return new Promise((opened, failed) => {
+      if (typeof indexedDB === 'undefined' || !indexedDB) throw new Error('this browser has no IndexedDB');
+      const opening = indexedDB.open(this.path, this.version);
+      opening.onupgradeneeded = () => {
+        const files = opening.result.objectStoreNames.contains(this.storeName)
+          ? opening.transaction.objectStore(this.storeName)
+          : opening.result.createObjectStore(this.storeName);
+        if (!files.indexNames.contains('timestamp')) files.createIndex('timestamp', 'timestamp', { unique: false });
+      };
+      opening.onsuccess = () => {
+        const connection = opening.result;
+        // The site's storage was cleared, or another page deletes the database: it is opened again at the next
+        // storing, which stores every file.
+        const lost = () => {
+          if (this.connection === connection) this.connection = null;
+          this.whole = true;
+        };
+        connection.onclose = lost;
+        connection.onversionchange = () => {
+          connection.close();
+          lost();
+        };
+        opened(connection);
+      };
+      opening.onerror = (event) => {
+        event.preventDefault();
+        failed(opening.error);
+      };
     });
   },
 
-  watch(connection) {
-    const failed = (event) => this.stored(this.storing, event.target.error || event.type);
-    connection.addEventListener('abort', failed);
-    connection.addEventListener('error', failed);
+  /// Reads the folder in one transaction that also stores this tab's generation and sets damaged records aside.
+  /// Where the storage takes nothing more, as with a full quota, the folder is read as it is, and nothing is set aside.
+  async read() {
+    let found;
+    try {
+      if (!this.connection) this.connection = await this.open();
+      found = await this.readStored(true);
+    } catch (error) {
+      try {
+        if (!error || error.name !== 'QuotaExceededError') throw error;
+        found = await this.readStored(false);
+        this.refused(error);
+      } catch (failure) {
+        this.unreadable(failure);
+        return;
+      }
+    }
+    for (const damaged of found.damaged) {
+      const what = `error: Cannot read ${damaged.key} in this browser's storage (${damaged.reason})`;
+      err(damaged.aside ? `${what}; it is set aside there as "${damaged.aside}"` : `${what}, nor set it aside`);
+    }
+    this.unpack(found.records);
+    this.known = this.survey();
+    this.readable = true;
+  },
+
+  /// Resolves with the folder's records that can be read, sorted by path, and those that cannot, with the reason.
+  readStored(writable) {
+    return new Promise((resolve, reject) => {
+      const transaction = this.connection.transaction(this.storeName, writable ? 'readwrite' : 'readonly');
+      const store = transaction.objectStore(this.storeName);
+      const keys = store.getAllKeys();
+      const values = store.getAll();
+      const found = { records: [], damaged: [] };
+      values.onsuccess = () => {
+        const taken = new Set(keys.result);
+        keys.result.forEach((key, at) => {
+          const record = values.result[at];
+          if (key === this.generationKey) {
+            this.generation = Math.max(Number(record) + 1 || 0, Date.now());
+          } else if (typeof key === 'string' && key.startsWith(`${this.path}/`)) {
+            const reason = this.fault(record);
+            if (!reason) found.records.push({ key, record });
+            else found.damaged.push({ key, reason, aside: writable ? this.setAside(store, key, record, taken) : '' });
+          }
+        });
+        if (!this.generation) this.generation = Date.now();
+        if (writable) store.put(this.generation, this.generationKey);
+      };
+      transaction.oncomplete = () => resolve(found);
+      transaction.onabort = () => reject(transaction.error || new DOMException('The reading stopped', 'AbortError'));
+    });
+  },
+
+  /// Why a stored record of the folder cannot be read, or '' when it can.
+  fault(record) {
+    if (typeof record !== 'object' || record === null) return 'it is no record';
+    if (record.timestamp === undefined) return 'it has no time stamp';
+    if (!(record.timestamp instanceof Date) || Number.isNaN(record.timestamp.getTime())) return 'its time stamp is no date';
+    if (!this.isFolder(record) && !ArrayBuffer.isView(record.contents)) return 'it has no contents';
+    return '';
+  },
+
+  isFolder(record) {
+    return typeof record.mode === 'number' && FS.isDir(record.mode);
+  },
+
+  /// Moves a damaged record, as it is, to a key outside the folder, where it can be looked at; returns that key.
+  setAside(store, key, record, taken) {
+    let aside = `set aside: ${key}`;
+    for (let number = 2; taken.has(aside); ++number) aside = `set aside ${number}: ${key}`;
+    taken.add(aside);
+    store.put(record, aside);
+    store.delete(key);
+    return aside;
+  },
+
+  /// Makes the stored files and folders in memory, each with its time.
+  unpack(records) {
+    for (const found of records) {
+      const key = found.key;
+      const record = found.record;
+      try {
+        if (this.isFolder(record)) {
+          FS.mkdirTree(key, record.mode);
+        } else {
+          FS.mkdirTree(key.slice(0, key.lastIndexOf('/')));
+          const bytes = record.contents;
+          FS.writeFile(key, new Uint8Array(bytes.buffer, bytes.byteOffset, bytes.byteLength), { canOwn: true });
+          if (typeof record.mode === 'number') FS.chmod(key, record.mode);
+        }
+        FS.utime(key, record.timestamp.getTime(), record.timestamp.getTime());
+      } catch (error) {
+        err(`error: Cannot read ${key} in this browser's storage (${this.describe(error)}); it is left there as it is`);
+      }
+    }
+  },
+
+  /// Each file and folder below the folder, by path, with a signature that changes whenever it is written.
+  survey() {
+    const found = new Map();
+    const visit = (folder) => {
+      for (const name of FS.readdir(folder)) {
+        if (name === '.' || name === '..') continue;
+        const path = `${folder}/${name}`;
+        const stat = FS.stat(path);
+        found.set(path, `${stat.ino} ${stat.mode} ${stat.size} ${stat.mtime.getTime()}`);
+        if (FS.isDir(stat.mode)) visit(path);
+      }
+    };
+    visit(this.path);
+    return found;
   },
 
   /// The game has written, renamed or deleted a file.
@@ -48,27 +212,134 @@ Module.dataFolder = {
   store() {
     clearTimeout(this.timer);
     this.timer = 0;
-    if (!this.readable) return;
+    if (!this.readable || this.stopped) return;
     if (this.storing) {
       this.again = true;
       return;
     }
     const storing = (this.storing = ++this.stores);
-    IDBFS.syncfs(this.mount, false, (error) => this.stored(storing, error));
+    if (this.connection) {
+      this.send(storing);
+      return;
+    }
+    this.open().then(
+      (connection) => {
+        this.connection = connection;
+        this.send(storing);
+      },
+      (error) => this.stored(storing, error),
+    );
+  },
+
+  /// Stores what changed since the last storing, unless another tab has read the folder since this one did.
+  send(storing) {
+    const now = this.survey();
+    const files = [];
+    for (const path of now.keys()) {
+      if (!this.whole && this.known.get(path) === now.get(path)) continue;
+      const stat = FS.stat(path);
+      const record = { timestamp: stat.mtime, mode: stat.mode };
+      if (!FS.isDir(stat.mode)) record.contents = FS.readFile(path);
+      files.push({ path, record });
+    }
+    const gone = [...this.known.keys()].filter((path) => !now.has(path));
+    if (!files.length && !gone.length) {
+      this.stored(storing);
+      return;
+    }
+    let transaction;
+    try {
+      transaction = this.connection.transaction(this.storeName, 'readwrite');
+    } catch (error) {
+      // The connection is closing; the next storing opens it again.
+      this.connection = null;
+      this.whole = true;
+      this.stored(storing, error);
+      return;
+    }
+    const store = transaction.objectStore(this.storeName);
+    const stored = store.get(this.generationKey);
+    let later = false;
+    stored.onsuccess = () => {
+      if (Number(stored.result) > this.generation) {
+        later = true;
+        transaction.abort();
+        return;
+      }
+      if (stored.result !== this.generation) store.put(this.generation, this.generationKey);
+      for (const file of files) store.put(file.record, file.path);
+      for (const path of gone) store.delete(path);
+    };
+    transaction.oncomplete = () => {
+      this.known = now;
+      this.whole = false;
+      this.stored(storing);
+    };
+    transaction.onabort = () => {
+      if (!later) {
+        this.stored(storing, transaction.error || 'the storing stopped');
+        return;
+      }
+      this.stored(storing);
+      this.stop();
+    };
   },
 
   /// A storing has ended; the first word on it counts.
   stored(storing, error) {
     if (!storing || storing !== this.storing) return;
     this.storing = 0;
-    if (error) {
-      this.complain(`This browser's storage refuses the saves (${this.describe(error)}); the game plays on, but ` +
-        'what it saves now may be lost.');
-    }
+    if (error) this.refused(error);
     if (this.again) {
       this.again = false;
       this.store();
     }
+    if (!this.storing) this.waiting.splice(0).forEach((done) => done());
+  },
+
+  /// Resolves once nothing is being stored.
+  settled() {
+    return new Promise((done) => (this.storing ? this.waiting.push(done) : done()));
+  },
+
+  /// Another tab asks to play: this one saves what it would save on being hidden, stores it, and stops.
+  async giveUp() {
+    if (this.stopped) return;
+    if (Module._stopForAnotherTab) Module._stopForAnotherTab();
+    this.store();
+    await this.settled();
+    this.stop();
+  },
+
+  /// Another tab plays: this one stops for good, stores nothing more, and lets the claim go.
+  stop() {
+    if (this.stopped) return;
+    this.stopped = true;
+    clearTimeout(this.timer);
+    if (Module._stopForAnotherTab) Module._stopForAnotherTab();
+    tabClaim.release();
+    if (!Module.page || !Module.page.offerToPlayHere) return;
+    Module.page.offerToPlayHere('Dustmark moved to another tab.', () => {
+      tabClaim.wantOnReload();
+      location.reload();
+    });
+  },
+
+  /// Shows `text` on the page with a button to play here, and resolves once it is pressed. A page without that
+  /// button, such as a test's, plays here at once.
+  offerToPlayHere(text) {
+    if (!Module.page || !Module.page.offerToPlayHere) return Promise.resolve();
+    return new Promise((done) => Module.page.offerToPlayHere(text, done));
+  },
+
+  unreadable(error) {
+    this.complain(`The saves in this browser's storage cannot be read (${this.describe(error)}); the game plays on ` +
+      'without them and leaves them as they are.');
+  },
+
+  refused(error) {
+    this.complain(`This browser's storage refuses the saves (${this.describe(error)}); the game plays on, but what ` +
+      'it saves now may be lost.');
   },
 
   describe(error) {
@@ -83,6 +354,158 @@ Module.dataFolder = {
     err(`warning: ${text}`);
   },
 };
+
+/// Which tab of an address plays: the one that holds this claim, a Web Lock, or where a browser has none, a record in
+/// localStorage that its tab renews every second. Another tab asks the holder to give it up by a message.
+const tabClaim = {
+  name: 'dustmark data folder',
+  tab: `${Date.now()} ${Math.random()}`,
+  /// Called when another tab asks for the claim, and when this tab has lost it without being asked.
+  asked: () => {},
+  lost: () => {},
+  /// Lets the claim go, while this tab holds it.
+  release: () => {},
+  holds: false,
+  /// A tab that is closed or reloaded lets go of its claim within this time, and a tab that is asked answers.
+  graceMs: 1000,
+  answerMs: 3000,
+  /// A record in localStorage this old is let go; its tab renews it every beat.
+  beatMs: 1000,
+  staleMs: 5000,
+  channel: null,
+
+  /// Resolves with whether this tab holds the claim now.
+  async take() {
+    this.listen();
+    try {
+      if (navigator.locks) {
+        const waiting = new AbortController();
+        setTimeout(() => waiting.abort(), this.graceMs);
+        return await this.lock({ signal: waiting.signal });
+      }
+      return this.mark(false);
+    } catch (error) {
+      if (error.name === 'AbortError') return false;
+      return true; // nothing to keep other tabs out with: this one plays
+    }
+  },
+
+  /// Asks the tab that holds the claim to store and stop, and resolves once this tab holds it: when the other has let
+  /// it go, or after a while without an answer, as from a tab that the browser has frozen.
+  async takeOver() {
+    this.send();
+    try {
+      if (!navigator.locks) {
+        for (const end = Date.now() + this.answerMs; Date.now() < end && !this.mark(false);) await sleep(100);
+        if (!this.holds) this.mark(true);
+        return;
+      }
+      const waiting = new AbortController();
+      setTimeout(() => waiting.abort(), this.answerMs);
+      await this.lock({ signal: waiting.signal }).catch((error) => {
+        if (error.name !== 'AbortError') throw error;
+        return this.lock({ steal: true });
+      });
+    } catch (error) {
+      // nothing to keep other tabs out with: this one plays
+    }
+  },
+
+  /// Resolves with whether the lock was granted, and holds it until release().
+  lock(options) {
+    return new Promise((granted, failed) => {
+      navigator.locks
+        .request(this.name, options, (lock) => {
+          if (!lock) return granted(false);
+          this.holds = true;
+          granted(true);
+          return new Promise((release) => {
+            this.release = () => {
+              this.holds = false;
+              release();
+            };
+          });
+        })
+        .catch((error) => {
+          if (!this.holds) return failed(error);
+          this.holds = false; // another tab stole it
+          this.lost();
+        });
+    });
+  },
+
+  /// Where a browser has no Web Locks: takes the record in localStorage if it is another tab's only while that one
+  /// is stale, or when `force`; returns whether this tab holds it.
+  mark(force) {
+    const key = `${this.name} tab`;
+    const holder = () => JSON.parse(localStorage.getItem(key) || 'null');
+    const mine = () => (holder() || {}).tab === this.tab;
+    const renew = () => localStorage.setItem(key, JSON.stringify({ tab: this.tab, at: Date.now() }));
+    const other = holder();
+    if (!force && other && other.tab !== this.tab && Date.now() - other.at < this.staleMs) return false;
+    renew();
+    this.holds = true;
+    const beat = setInterval(() => {
+      if (!holder() || mine()) return renew();
+      clearInterval(beat);
+      this.holds = false;
+      this.lost();
+    }, this.beatMs);
+    this.release = () => {
+      clearInterval(beat);
+      this.holds = false;
+      if (mine()) localStorage.removeItem(key);
+    };
+    // A closed tab lets go at once. One that comes back from the browser's cache of pages takes the record again at
+    // its next beat, unless another tab has.
+    addEventListener('pagehide', () => this.holds && mine() && localStorage.removeItem(key));
+    return true;
+  },
+
+  /// Messages between the tabs go by a BroadcastChannel, or where there is none, by localStorage's events.
+  listen() {
+    const heard = (message) => {
+      if (message && message.ask === 'give up' && message.tab !== this.tab && this.holds) this.asked();
+    };
+    if (typeof BroadcastChannel === 'function') {
+      this.channel = new BroadcastChannel(this.name);
+      this.channel.onmessage = (event) => heard(event.data);
+      return;
+    }
+    addEventListener('storage', (event) => {
+      if (event.key === `${this.name} asks` && event.newValue) heard(JSON.parse(event.newValue));
+    });
+  },
+
+  send() {
+    const message = { ask: 'give up', tab: this.tab, at: Date.now() };
+    if (this.channel) this.channel.postMessage(message);
+    else localStorage.setItem(`${this.name} asks`, JSON.stringify(message));
+  },
+
+  /// A tab that shows "moved to another tab" plays here again by reloading, and then takes the game over at once.
+  wantOnReload() {
+    try {
+      sessionStorage.setItem(`${this.name} wanted`, '1');
+    } catch (error) {
+      // the page then offers to play here once more
+    }
+  },
+
+  wanted() {
+    try {
+      const wanted = sessionStorage.getItem(`${this.name} wanted`) === '1';
+      sessionStorage.removeItem(`${this.name} wanted`);
+      return wanted;
+    } catch (error) {
+      return false;
+    }
+  },
+};
+
+function sleep(milliseconds) {
+  return new Promise((done) => setTimeout(done, milliseconds));
+}
 
 Module.preRun = [].concat(Module.preRun || [], () => Module.dataFolder.load());
 // The game stores its progress as the page is hidden, and then the folder at once (see browser_web.cpp).

@@ -6,6 +6,7 @@ const cover = document.getElementById('cover');
 const bar = document.getElementById('bar');
 const status = document.getElementById('status');
 const canvas = document.getElementById('canvas');
+const playHere = document.getElementById('play-here');
 
 const pageScript = document.currentScript;
 /// The base name of the game's files, which a page may change in the data-game of this script's tag.
@@ -19,6 +20,18 @@ function fail(text) {
   cover.classList.remove('gone');
   cover.classList.add('failed');
   say(text);
+}
+
+/// Shows `text` on the cover, over the game if it has started, with a button that calls `play` once.
+function offerToPlayHere(text, play) {
+  fail(text);
+  playHere.hidden = false;
+  playHere.onclick = () => {
+    playHere.hidden = true;
+    cover.classList.remove('failed');
+    say('Starting…');
+    play();
+  };
 }
 
 /// The game logs a line at a time; its level is in the line's first word.
@@ -196,6 +209,7 @@ async function start() {
       showFailure(text) {
         fail(`The game stopped: ${text}`);
       },
+      offerToPlayHere,
       fixCanvasSize(width, height) {
         canvas.classList.add('fixed');
         canvas.style.width = `${width}px`;
