@@ -26,7 +26,9 @@ set_target_properties(dustmark PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SITE} SUFFI
 target_link_options(dustmark PRIVATE
     -sENVIRONMENT=web
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
-    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=256MB
+    # The heap ends near 46 MB in the sniper row of the benchmark: the memory starts above that, and grows as far as a
+    # phone lets one page go.
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMAXIMUM_MEMORY=1GB
     -lidbfs.js -lopenal
     "SHELL:--pre-js ${PAGE}/data_folder.js"
     # The assets and the typefaces, packed into dustmark.data and unpacked at the root before the game starts.
@@ -62,10 +64,25 @@ foreach(size 180 192 512)
     list(APPEND page_files ${CMAKE_BINARY_DIR}/icons/icon-${size}.png)
 endforeach()
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/icons)
-set(GAME dustmark)
-configure_file(${PAGE}/index.html ${SITE}/index.html @ONLY)
 copy_files(site ${SITE} ${page_files})
 add_dependencies(dustmark site)
+
+# write_page(TARGET PROGRAM FOLDER [WORKER]): once PROGRAM and the files beside it are built, FOLDER/index.html with
+# the sizes of the game's files and the build's name, and FOLDER/WORKER, which keeps the folder for playing offline
+# (cmake/web_site.cmake). It runs at every build, since any file of the folder changes the name.
+function(write_page target program folder)
+    get_target_property(game ${program} OUTPUT_NAME)
+    if(NOT game)
+        set(game ${program})
+    endif()
+    set(worker ${ARGN})
+    add_custom_target(${target} ALL
+        COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -DPAGE=${PAGE} -DGAME=${game} -DWORKER=${worker}
+            -P ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake
+        VERBATIM)
+    add_dependencies(${target} ${program})
+endfunction()
+write_page(site_page dustmark ${SITE} offline.js)
 
 # add_test_page(TARGET NAME FOLDER SOURCE LIBRARY): a test-only page's program, never part of the site, linked with the
 # game's own options into FOLDER/NAME.js.
@@ -84,10 +101,9 @@ endfunction()
 set(PLAYTEST_PAGE ${CMAKE_BINARY_DIR}/playtest)
 add_test_page(playtest_page playtest ${PLAYTEST_PAGE} tools/playtest/web/main.cpp driver
     -sEXPORTED_RUNTIME_METHODS=ccall)
-set(GAME playtest)
-configure_file(${PAGE}/index.html ${PLAYTEST_PAGE}/index.html @ONLY)
 copy_files(playtest_page_files ${PLAYTEST_PAGE} ${page_files})
 add_dependencies(playtest_page playtest_page_files)
+write_page(playtest_page_index playtest_page ${PLAYTEST_PAGE})
 
 # build-web/benchmark/index.html?trial=sniper plays one row of the benchmark with the desktop's bots, seed and
 # calendar, and writes its figures to the console.

@@ -12,6 +12,12 @@ namespace dustmark {
 /// can write a save before that. Any engine error that the test has not taken fails it.
 class GameTest : public testing::Test {
 protected:
+    GameTest() = default;
+    /// In pixels; otherwise 540 x 960.
+    explicit GameTest(glm::ivec2 screenSize)
+        : game{{.dataFolder = folder.path(),
+                .screenSize = screenSize,
+                .now = DateTime::parse("2026-12-26T12:00:00+00:00")}} {}
     ~GameTest() override {
         game.relaunch(); // quitting may go wrong too
         EXPECT_THAT(game.engineErrors(), testing::IsEmpty());

@@ -11,6 +11,8 @@ namespace dustmark {
 /// For what surrounds the shooting: the lobby, the ends of a level and the way to the next.
 class LevelTest : public RangeTest {
 protected:
+    using RangeTest::RangeTest;
+
     using Params = std::map<std::string, std::string>;
 
     /// Launches the game on a save at that level, and presses through to its lobby.

@@ -11,6 +11,8 @@ namespace dustmark {
 /// A sniper level on the main street with the figures that the test asks for, played by touch.
 class RangeTest : public GameTest {
 protected:
+    using GameTest::GameTest;
+
     /// `figures` are entries of a level file, and `moreKeys` further keys of the level, each with a comma after it.
     /// A target who never fires stands out of the way, as the last figure, unless the entries have a target or boss.
     void start(const std::string& figures, const std::string& moreKeys = {});

@@ -8,6 +8,7 @@ import { afterEach, describe, test } from 'node:test';
 import {
   canvasPoint,
   phone,
+  serve,
   sharedBrowser,
   site,
   sleep,
@@ -286,36 +287,64 @@ describe('fit for a phone', () => {
 });
 
 describe('loading', () => {
-  test('the loading screen shows the files arriving, and then the first screen', async () => {
-    const page = await openPage(await fresh(), shared.server.url, {
-      async prepare(page) {
-        // About 9 MB at 1.5 MB/s.
-        await page.emulateNetworkConditions({ download: 1.5 * 1024 * 1024, upload: -1, latency: 20 });
-        await page.evaluateOnNewDocument(() => {
-          window.progressSeen = [];
-          const look = () => {
-            const bar = document.getElementById('bar'), status = document.getElementById('status');
-            const seen = bar && [bar.style.width, status.textContent];
-            if (seen && String(seen) !== String(progressSeen.at(-1))) progressSeen.push(seen);
-            if (!document.getElementById('cover')?.classList.contains('gone')) setTimeout(look, 50);
-          };
-          look();
+  /// How a server may send the files, and the speed of the network, which takes a few seconds over them either way.
+  const servers = [
+    { how: 'as they are', compress: undefined, bytesPerSecond: 3 * 1024 * 1024 },
+    { how: 'compressed, with a Content-Length', compress: 'gzip', bytesPerSecond: 1024 * 1024 },
+    { how: 'compressed in chunks, without a Content-Length', compress: 'chunked', bytesPerSecond: 1024 * 1024 },
+  ];
+  for (const { how, compress, bytesPerSecond } of servers) {
+    test(`the loading bar moves with the bytes as they arrive and ends when they end: files sent ${how}`, async () => {
+      const server = await serve({ '/': site }, {}, { compress });
+      try {
+        const page = await openPage(await fresh(), server.url, {
+          async prepare(page) {
+            await page.emulateNetworkConditions({ download: bytesPerSecond, upload: -1, latency: 20 });
+            await page.evaluateOnNewDocument(() => {
+              window.progressSeen = [];
+              const look = () => {
+                const bar = document.getElementById('bar'), status = document.getElementById('status');
+                if (bar) progressSeen.push([performance.now(), parseFloat(bar.style.width) || 0, status.textContent]);
+                if (!document.getElementById('cover')?.classList.contains('gone')) setTimeout(look, 25);
+              };
+              look();
+            });
+          },
         });
-      },
+        await waitForGame(page, 60000);
+        const { seen, firstByte, lastByte } = await page.evaluate(() => {
+          const files = performance
+            .getEntriesByType('resource')
+            .filter(({ name }) => /dustmark\.(js|wasm|data)/.test(name));
+          return {
+            seen: progressSeen,
+            firstByte: Math.min(...files.map((file) => file.responseStart)),
+            lastByte: Math.max(...files.map((file) => file.responseEnd)),
+          };
+        });
+        const widths = seen.map(([, width]) => width);
+        assert.deepEqual(widths, [...widths].sort((a, b) => a - b), 'the bar only grows');
+        const early = seen.filter(([at, width]) => at < lastByte - 50 && width >= 100);
+        assert.deepEqual(early, [], `the bar is full only once the last byte is in, at ${Math.round(lastByte)} ms`);
+        assert.equal(widths.at(-1), 100, 'the bar ends full');
+        // Steadily: a quarter, half and three quarters of the way through the bytes' time, the bar is near as far.
+        for (const part of [0.25, 0.5, 0.75]) {
+          const at = firstByte + part * (lastByte - firstByte);
+          const [, width] = seen.findLast(([when]) => when <= at);
+          assert.ok(Math.abs(width - 100 * part) < 25, `at ${part * 100}% of the time the bar is at ${width}%`);
+        }
+        const told = seen.map(([, , text]) => text.match(/^Loading… (\d+)%$/)?.[1]).filter(Boolean).map(Number);
+        assert.ok(new Set(told).size >= 5, `the status told the share: ${JSON.stringify([...new Set(told)])}`);
+        assert.deepEqual(told, [...told].sort((a, b) => a - b));
+        assert.deepEqual(complaints(page), []);
+      } finally {
+        server.close();
+      }
     });
-    await waitForGame(page, 60000);
-    await lineAfter(page, /Text :->CONTINUE<-/);
-    const seen = await page.evaluate(() => progressSeen);
-    const widths = seen.map(([width]) => parseFloat(width)).filter((width) => width > 0 && width < 100);
-    assert.ok(new Set(widths).size >= 3, `the bar moved: ${JSON.stringify(seen)}`);
-    assert.deepEqual(widths, [...widths].sort((a, b) => a - b), 'the bar only grows');
-    const amounts = seen.map(([, text]) => text.match(/^Loading… ([\d.]+) MB$/)?.[1]).filter(Boolean);
-    assert.ok(new Set(amounts).size >= 3, `the status told the bytes: ${JSON.stringify(seen)}`);
-    assert.deepEqual(complaints(page), []);
-  });
+  }
 
   test('a browser without WebGL 2 gets a plain sentence and nothing else', async () => {
-    const asked = [];
+    const asked = [], cancelled = [];
     const page = await openPage(await fresh(), shared.server.url, {
       async prepare(page) {
         await page.evaluateOnNewDocument(() => {
@@ -324,7 +353,9 @@ describe('loading', () => {
             return kind === 'webgl2' ? null : getContext.call(this, kind, ...options);
           };
         });
+        // The files are asked for at once, beside the test that finds no WebGL 2, and given up when it does.
         page.on('request', (request) => asked.push(new URL(request.url()).pathname));
+        page.on('requestfailed', (request) => cancelled.push(new URL(request.url()).pathname));
       },
     });
     await page.waitForSelector('#cover.failed');
@@ -341,7 +372,9 @@ describe('loading', () => {
     });
     assert.match(shown.text, /needs WebGL 2/);
     assert.deepEqual({ ...shown, text: undefined }, { text: undefined, opaque: true, inside: true, bar: 'none' });
-    assert.deepEqual(asked.filter((path) => path.startsWith('/dustmark')), [], 'the game is not fetched');
+    const game = (paths) => paths.filter((path) => path.startsWith('/dustmark')).sort();
+    assert.deepEqual(game(cancelled), game(asked), 'the game is not fetched');
+    assert.equal(await page.evaluate(() => typeof FS), 'undefined', "the game's script did not run");
     assert.deepEqual(complaints(page), []);
   });
 });

@@ -27,6 +27,14 @@ void buildTown(Driver& driver) {
         play(driver);
 }
 
+/// The curve bullet's challenge, from the lobby's button for the challenges.
+void enterCurveBullet(Driver& driver) {
+    driver.tapWhenReady("Button_challenges");
+    driver.tapWhenReady("Slot_curve_bullet/Button_Start");
+    if (!driver.runUntil([] { return activeScene().name.starts_with("level_curve"); }, 20))
+        fail("the curve bullet's challenge did not begin");
+}
+
 constexpr std::array table{
     Trial{"sniper", 75, nullptr, stay, 15},
     Trial{"gatling", 68, nullptr, stay, 10},
@@ -34,6 +42,7 @@ constexpr std::array table{
     Trial{"shooter", 21, "93", playContract, 15},
     Trial{"deathmatch", 21, "deathmatch", playMatch, 15},
     Trial{"town", 21, StaticSetting::ArcadeScreenName, buildTown, 15},
+    Trial{"curve", 21, nullptr, stay, 15, enterCurveBullet},
 };
 
 } // namespace
@@ -55,6 +64,8 @@ Measurement measure(const Trial& trial) {
     pressOnToLobby(driver);
     if (trial.scene)
         driver.load(trial.scene);
+    else if (trial.enter)
+        trial.enter(driver);
     const double firstLoadMs = world().lastLoadMilliseconds();
     trial.approach(driver);
     Measurement cost = measurePlay(driver, trial.seconds);

@@ -16,6 +16,8 @@ struct Trial {
     /// Gets from the scene's entry to where the measuring begins.
     void (*approach)(Driver&);
     float seconds;
+    /// Gets into the scene from the lobby by touches, where there is no `scene` to load.
+    void (*enter)(Driver&) = nullptr;
 };
 
 /// One row of the benchmark for each mode, in the order of its table.

@@ -153,8 +153,12 @@ Json describeState() {
 
 Json describeWidgets() {
     Json items = Json::array();
-    for (const auto& [path, text, point, pressable] : visibleWidgets())
-        items.push_back({{"path", path}, {"text", text}, {"x", point.x}, {"y", point.y}, {"pressable", pressable}});
+    for (const auto& [path, text, point, pressable, touchArea] : visibleWidgets()) {
+        Json item{{"path", path}, {"text", text}, {"x", point.x}, {"y", point.y}, {"pressable", pressable}};
+        if (touchArea)
+            item["touch"] = {touchArea->min.x, touchArea->min.y, touchArea->max.x, touchArea->max.y};
+        items.push_back(std::move(item));
+    }
     return items;
 }
 

@@ -9,7 +9,8 @@ namespace dustmark {
 
 /// `scene`, `index`, `time`, `timeScale`.
 Json describeState();
-/// Each visible text and control as `path`, `text`, `x`, `y`, `pressable`.
+/// Each visible text and control as `path`, `text`, `x`, `y`, `pressable`, and a control's `touch`: the left, bottom,
+/// right and top of where a finger presses it.
 Json describeWidgets();
 /// The scene, or the tree under the object named `name` when it is not empty, as `path`, `active`, `position`,
 /// `screen`, `components`. Refuses when there is no such object.

@@ -53,19 +53,50 @@ Vec2 centerOf(const Object& widget) {
     return spotsOn(widget.get<ui::Rect>()).front() / screenSize();
 }
 
+const ui::Control* controlOf(const Object& object) {
+    for (const Object* at = &object; at; at = at->parent())
+        for (const Component* component : at->components())
+            if (const auto* control = dynamic_cast<const ui::Control*>(component); control && control->running())
+                return control;
+    return nullptr;
+}
+
+/// In viewport coordinates, as if nothing clipped it; none for a control that nothing of its own takes touches on.
+std::optional<ui::Area> touchAreaOf(const ui::Control& control, const std::vector<ui::Shown>& shown) {
+    std::optional<ui::Area> spanned;
+    for (const ui::Shown& item : shown) {
+        const ui::Graphic& graphic = *item.graphic;
+        if (!graphic.takesTouches || !item.blocksTouches || controlOf(graphic.object()) != &control)
+            continue;
+        const ui::Rect& rect = graphic.rect();
+        const ui::Area local{rect.area().min - graphic.touchMargin, rect.area().max + graphic.touchMargin};
+        ui::Area area{Vec2{infinity}, Vec2{-infinity}};
+        for (const Vec2& corner : local.corners()) {
+            const Vec2 pixel = rect.localToScreen(corner);
+            area = {glm::min(area.min, pixel), glm::max(area.max, pixel)};
+        }
+        spanned = spanned ? ui::Area{glm::min(spanned->min, area.min), glm::max(spanned->max, area.max)} : area;
+    }
+    if (spanned)
+        spanned = ui::Area{spanned->min / screenSize(), spanned->max / screenSize()};
+    return spanned;
+}
+
 } // namespace
 
 std::vector<Widget> visibleWidgets() {
     std::vector<Widget> widgets;
     std::unordered_map<const ui::Control*, std::size_t> listed;
-    for (const ui::Shown& shown : perLaunch<ui::Interface>().shownGraphics()) {
+    const std::vector<ui::Shown> everything = perLaunch<ui::Interface>().shownGraphics();
+    for (const ui::Shown& shown : everything) {
         if (shown.tint.a < faintest || !isVisible(shown))
             continue;
         const Object& object = shown.graphic->object();
         const ui::Control* control = object.findInParents<ui::Control>();
         if (control && control->object().find<ui::Rect>() && listed.try_emplace(control, widgets.size()).second) {
             const std::optional<Vec2> point = aimAt(control->object()).point;
-            widgets.push_back({control->object().path(), "", point.value_or(centerOf(control->object())), !!point});
+            widgets.push_back({control->object().path(), "", point.value_or(centerOf(control->object())), !!point,
+                               touchAreaOf(*control, everything)});
         }
         const auto* text = dynamic_cast<const ui::Text*>(shown.graphic);
         if (!text || text->text.empty() || text->color.a < faintest)

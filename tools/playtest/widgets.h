@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/math.h"
+#include "engine/ui/rect.h"
 
 #include <optional>
 #include <string>
@@ -16,6 +17,8 @@ struct Widget {
     std::string text;
     Vec2 point;
     bool pressable = false;
+    /// Of a control, where a finger presses it: its rectangles and their margins.
+    std::optional<ui::Area> touchArea;
 };
 
 /// Each visible text and control, the hindmost first.

@@ -7,10 +7,9 @@ const bar = document.getElementById('bar');
 const status = document.getElementById('status');
 const canvas = document.getElementById('canvas');
 
+const pageScript = document.currentScript;
 /// The base name of the game's files, which a page may change in the data-game of this script's tag.
-const gameName = document.currentScript.dataset.game || 'dustmark';
-/// The game's own files besides its script, which the page fetches itself so that it can show their progress.
-const files = [`${gameName}.wasm`, `${gameName}.data`];
+const gameName = pageScript.dataset.game || 'dustmark';
 
 function say(text) {
   status.textContent = text;
@@ -29,62 +28,170 @@ function logLine(line) {
   else console.log(line);
 }
 
-/// The bytes of each file, counting what has arrived of all of them.
-async function fetchAll(names) {
-  const arrived = new Map(names.map((name) => [name, 0]));
-  const expected = new Map();
-  const showProgress = () => {
-    const total = [...expected.values()].reduce((sum, size) => sum + size, 0);
-    const done = [...arrived.values()].reduce((sum, size) => sum + size, 0);
-    if (expected.size === names.length && total > 0)
-      bar.style.width = `${Math.min(100, (100 * done) / total).toFixed(1)}%`;
-    say(`Loading… ${(done / 1048576).toFixed(1)} MB`);
-  };
-  const fetchOne = async (name) => {
-    const response = await fetch(name);
+/// The build that wrote this page, whose files the page asks for by that name, so that a worker that keeps several
+/// builds answers with the files of this one. A server takes them as the plain files.
+const build = pageScript.dataset.build || '';
+
+function fileOfBuild(name) {
+  return build ? `${name}?build=${encodeURIComponent(build)}` : name;
+}
+
+/// The loading screen: the bytes that have arrived of each file against its size as the build wrote it into the page.
+/// A server may compress what it sends, or send it in chunks: then its Content-Length is not the size of what arrives,
+/// or there is none.
+const progress = {
+  sizes: JSON.parse(pageScript.dataset.sizes || '{}'),
+  expected: new Map(),
+  arrived: new Map(),
+  finished: new Set(),
+
+  begin(names) {
+    for (const name of names) {
+      this.arrived.set(name, 0);
+      this.expected.set(name, this.sizes[name] ?? 0);
+    }
+  },
+
+  /// Where the page does not know a file's size, the answer tells it if the server sends the file as it is.
+  expect(name, response) {
+    if (this.expected.get(name) || response.headers.get('Content-Encoding')) return;
+    this.expected.set(name, Number(response.headers.get('Content-Length')) || 0);
+  },
+
+  arrive(name, count) {
+    this.arrived.set(name, this.arrived.get(name) + count);
+    this.show();
+  },
+
+  finish(name) {
+    this.finished.add(name);
+    this.show();
+  },
+
+  show() {
+    const sum = (sizes) => [...sizes].reduce((all, size) => all + size, 0);
+    const done = sum(this.arrived.values());
+    if (this.finished.size === this.arrived.size) {
+      bar.style.width = '100%';
+      say('Starting…');
+      return;
+    }
+    const known = [...this.arrived.keys()].every((name) => this.expected.get(name) > 0);
+    if (!known) {
+      say(`Loading… ${(done / 1048576).toFixed(1)} MB`);
+      return;
+    }
+    // A file that is longer than the page says ends the bar only when it ends.
+    const total = sum([...this.arrived].map(([name, arrived]) => Math.max(this.expected.get(name), arrived + 1)));
+    const percent = Math.min(99, Math.floor((100 * done) / total));
+    bar.style.width = `${((100 * done) / total).toFixed(1)}%`;
+    say(`Loading… ${percent}%`);
+  },
+};
+
+/// Reads a file's bytes as they arrive, counting them; resolves with them all when `keep`.
+async function readCounting(name, response, keep) {
+  progress.expect(name, response);
+  const reader = response.body.getReader();
+  const chunks = [];
+  let length = 0;
+  for (let read = await reader.read(); !read.done; read = await reader.read()) {
+    if (keep) chunks.push(read.value);
+    length += read.value.length;
+    progress.arrive(name, read.value.length);
+  }
+  progress.finish(name);
+  if (!keep) return null;
+  const bytes = new Uint8Array(length);
+  let at = 0;
+  for (const chunk of chunks) {
+    bytes.set(chunk, at);
+    at += chunk.length;
+  }
+  return bytes;
+}
+
+/// Fetches the game's three files at once: its script, which comes back as an address to run it from, its data, and
+/// its WebAssembly, which the browser compiles while it streams in. `cancel` stops them all.
+function startDownloads() {
+  const stop = new AbortController();
+  const names = { script: `${gameName}.js`, wasm: `${gameName}.wasm`, data: `${gameName}.data` };
+  progress.begin(Object.values(names));
+  const fetchFile = async (name) => {
+    const response = await fetch(fileOfBuild(name), { signal: stop.signal });
     if (!response.ok) throw new Error(`${name}: ${response.status} ${response.statusText}`);
-    expected.set(name, Number(response.headers.get('Content-Length')) || 0);
-    const reader = response.body.getReader();
-    const chunks = [];
-    for (let read = await reader.read(); !read.done; read = await reader.read()) {
-      chunks.push(read.value);
-      arrived.set(name, arrived.get(name) + read.value.length);
-      showProgress();
-    }
-    const bytes = new Uint8Array(arrived.get(name));
-    let at = 0;
-    for (const chunk of chunks) {
-      bytes.set(chunk, at);
-      at += chunk.length;
-    }
-    return bytes.buffer;
+    return response;
   };
-  return Promise.all(names.map(fetchOne));
+  const script = fetchFile(names.script)
+    .then((response) => readCounting(names.script, response, true))
+    .then((bytes) => URL.createObjectURL(new Blob([bytes], { type: 'text/javascript' })));
+  const data = fetchFile(names.data)
+    .then((response) => readCounting(names.data, response, true))
+    .then((bytes) => bytes.buffer);
+  const wasm = fetchFile(names.wasm).then((response) => {
+    const counted = readCounting(names.wasm, response.clone(), false);
+    const streams = response.headers.get('Content-Type')?.split(';')[0].trim() === 'application/wasm';
+    const compiled = streams
+      ? WebAssembly.compileStreaming(response)
+      : response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes));
+    return Promise.all([compiled, counted]).then(([module]) => module);
+  });
+  return {
+    script,
+    data,
+    wasm,
+    cancel() {
+      stop.abort();
+      for (const download of [script, data, wasm]) download.catch(() => {});
+    },
+    /// As the game's script asks for it: the module compiled as it came, given the script's imports.
+    instantiate(imports, receive) {
+      wasm
+        .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+        .catch((error) => fail(`The game could not be loaded (${error.message}). Reload the page to try again.`));
+      return {};
+    },
+  };
+}
+
+/// Where the page comes from a secure context (https, or this machine's own address), a worker keeps every file of the
+/// site, so that the next visit starts without a network. Elsewhere no worker can run, and the page plays as it is.
+function keepForOffline() {
+  const worker = pageScript.dataset.worker;
+  if (!worker || !window.isSecureContext || !navigator.serviceWorker) return;
+  navigator.serviceWorker.register(worker).catch((error) => {
+    console.warn(`The game cannot be kept for playing offline: ${error.message}`);
+  });
 }
 
 async function start() {
+  const downloads = startDownloads();
   if (!document.createElement('canvas').getContext('webgl2')) {
+    downloads.cancel();
     fail('Dustmark needs WebGL 2, which this browser does not offer. Try a current Chrome, Firefox, Safari or Edge.');
     return;
   }
-  let wasm, data;
-  try {
-    [wasm, data] = await fetchAll(files);
-  } catch (error) {
+  const couldNotLoad = (error) =>
     fail(`The game could not be loaded (${error.message}). Reload the page to try again.`);
+  downloads.wasm.catch(couldNotLoad);
+  let scriptAddress, data;
+  try {
+    [scriptAddress, data] = await Promise.all([downloads.script, downloads.data]);
+  } catch (error) {
+    downloads.cancel();
+    couldNotLoad(error);
     return;
   }
-  bar.style.width = '100%';
-  say('Starting…');
   window.Module = {
     canvas,
-    wasmBinary: wasm,
+    instantiateWasm: downloads.instantiate,
     getPreloadedPackage: () => data,
     print: logLine,
     printErr: logLine,
     page: {
       showGame() {
         cover.classList.add('gone');
+        keepForOffline();
       },
       showFailure(text) {
         fail(`The game stopped: ${text}`);
@@ -98,7 +205,7 @@ async function start() {
     onAbort: (what) => fail(`The game stopped (${what}). Reload the page to play on.`),
   };
   const script = document.createElement('script');
-  script.src = `${gameName}.js`;
+  script.src = scriptAddress;
   script.onerror = () => fail('The game could not be loaded. Reload the page to try again.');
   document.body.appendChild(script);
 }

@@ -4,6 +4,7 @@
 #include "content/kit/figures/weapons.h"
 #include "content/kit/scenery/carpentry.h"
 #include "content/kit/widgets/widgets.h"
+#include "content/kit/widgets/wording.h"
 #include "game/arcade/buildings/tool_sellers.h"
 #include "game/arcade/ui/prompts.h"
 #include "game/core/rotat_object.h"
@@ -103,7 +104,7 @@ void modelSmithy(Site& site, Model& m) {
         const auto house = m.at({0, 0, 1.2f});
         walls(site, size, Siding::Bricks, rgb(0xB5553C), darkStone);
         pitchedRoof(site, {0, size.y, 0}, {size.x, 1.4f, size.z}, iron.shaded(1.3f), wood);
-        signboard(m, {0.45f, 2.75f, -1.95f}, {2.8f, 0.72f}, "SMITHY", cream, darkLeather);
+        signboard(m, {0.45f, 2.75f, -1.95f}, {2.8f, 0.72f}, translated("SMITHY"), cream, darkLeather);
         m.extrude({0.7f, 0, -1.42f}, archOutline({1.7f, 2.1f}), 0.1f, coal);
     }
     m.taperedBox({-1.7f, 0, -0.6f}, {1.5f, 1.3f}, {1.4f, 1.2f}, 1.5f, darkStone);

@@ -2,6 +2,7 @@
 #include "content/arcade/town_parts.h"
 #include "content/kit/scenery/carpentry.h"
 #include "content/kit/widgets/widgets.h"
+#include "content/kit/widgets/wording.h"
 #include "engine/physics/body.h"
 #include "game/arcade/arcade_setting.h"
 #include "game/arcade/buildings/free_resurs.h"
@@ -37,7 +38,7 @@ void addWagon(Object& builds, const ArcadeTuning& tuning) {
     Object& wagon = addModel(root, "Build_animated", "Wagon", [](Site& site, Model& m) {
         site.add({.kind = "wagon", .yaw = -90, .scale = 0.85f, .color = teal});
         const auto leaning = m.at({-0.3f, 1.75f, -0.9f}, {12, 0, 0});
-        signboard(m, {}, {2, 0.66f}, "WE BUY", cream, barnRed);
+        signboard(m, {}, {2, 0.66f}, translated("WE BUY"), cream, barnRed);
     });
     wagon.get<MeshRenderer>().isStatic = false;
     Clip rock{.name = "sell", .length = 0.3f, .loop = true};
@@ -112,7 +113,8 @@ void addShootingRange(Object& scene) {
         [](Site& site, Model& m) {
             m.mirrored([&] { m.cylinder({half, 0, 0}, 0.12f, beamHeight + 0.9f, bark, 6); });
             m.rod({-half - 0.3f, beamHeight, 0}, {half + 0.3f, beamHeight, 0}, 0.09f, wood);
-            signboard(m, {0, beamHeight + 0.55f, -0.1f}, {2 * half, 0.66f}, "TRY YOUR AIM", paleWood, darkLeather);
+            signboard(m, {0, beamHeight + 0.55f, -0.1f}, {2 * half, 0.66f}, translated("TRY YOUR AIM"), paleWood,
+                      darkLeather);
             for (const float x : {-1.4f, 0.f, 1.4f})
                 site.add({.kind = "hay", .at = {x, 0, 1.5f}, .scale = 0.9f});
             site.add({.kind = "sandbags", .at = {0, 0, -1.6f}, .size = {2 * half, 0.55f, 0.5f}});

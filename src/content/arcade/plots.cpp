@@ -2,6 +2,7 @@
 #include "content/arcade/town_parts.h"
 #include "content/kit/scenery/carpentry.h"
 #include "content/kit/widgets/widgets.h"
+#include "content/kit/widgets/wording.h"
 #include "game/arcade/buildings/building_construction.h"
 #include "game/arcade/buildings/place_for_build.h"
 #include "game/arcade/buildings/tool_sellers.h"
@@ -29,7 +30,7 @@ void modelVacantLot(Site& site, Model& m) {
     for (const Vec3& stray : {Vec3{-1.6f, 0.05f, 1.2f}, Vec3{1.7f, 0.05f, 0.4f}, Vec3{1.2f, 0.05f, 0.9f}})
         m.rock(stray, Vec3{m.random.range(0.16f, 0.3f)}, stone);
     site.add({.kind = "bush", .at = {-1.5f, 0, -0.4f}, .scale = 0.5f});
-    site.add({.kind = "signpost", .at = {0.2f, 0, -1.2f}, .scale = 0.85f, .sign = "VACANT"});
+    site.add({.kind = "signpost", .at = {0.2f, 0, -1.2f}, .scale = 0.85f, .sign = translated("VACANT")});
 }
 
 void modelSite(Site& site, Model& m, std::string_view name) {
@@ -57,7 +58,7 @@ void modelSite(Site& site, Model& m, std::string_view name) {
     for (const float x : {0.4f, 2.3f})
         m.block({x, 0, -2.3f}, {0.12f, 1.5f, 0.12f}, darkWood);
     const auto leaning = m.at({1.35f, 1.15f, -2.42f}, {15, 0, 0});
-    signboard(m, {}, {2.5f, 0.75f}, name, cream, darkLeather);
+    signboard(m, {}, {2.5f, 0.75f}, translated(std::string{name}), cream, darkLeather);
 }
 
 void buildSite(Object& root, const std::string& building) {

@@ -3,6 +3,7 @@
 #include "content/kit/effects/effects.h"
 #include "content/kit/widgets/widgets.h"
 #include "game/arcade/ui/prompts.h"
+#include "game/ui/localisation/localisation_no_ads.h"
 
 namespace dustmark::arcade {
 namespace {
@@ -44,7 +45,8 @@ Object& hidden(Object& object) {
 }
 
 Object& addModel(Object& parent, std::string name, const std::string& meshName, const Modelling& model, Vec3 position) {
-    const MeshPtr mesh = cachedMesh("Town/" + meshName, [&](Model& finished) {
+    // Their signs are painted in the player's language.
+    const MeshPtr mesh = cachedMesh("Town/" + meshName, LocalisationNoAds::playerLanguage(), [&](Model& finished) {
         Site site(townClimate(), finished.random.bits());
         model(site, site.model);
         finished.add(site.model.mesh());

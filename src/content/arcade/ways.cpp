@@ -3,6 +3,7 @@
 #include "content/kit/effects/effects.h"
 #include "content/kit/scenery/carpentry.h"
 #include "content/kit/widgets/widgets.h"
+#include "content/kit/widgets/wording.h"
 #include "game/arcade/buildings/stayers_or_gate_building.h"
 #include "game/arcade/ui/prompts.h"
 
@@ -58,7 +59,7 @@ void addGate(Object& builds) {
     constexpr float opened = 100;
     Object& root = addWay(builds, "Gate", Kind::gate, townPlan().gate, "icons/lock");
     addModel(root, "Frame", "GateFrame", [](Site& site, Model&) {
-        site.add({.kind = "gateway", .scale = 0.8f, .size = {5.1f, 4.6f, 0}, .sign = "QUARRY"});
+        site.add({.kind = "gateway", .scale = 0.8f, .size = {5.1f, 4.6f, 0}, .sign = translated("QUARRY")});
     });
     addGateLeaves(root.child("State_1"), 0);
     addSolid(root.child("State_1"), {}, gateBox);
@@ -118,7 +119,7 @@ void addBarricade(Object& builds) {
             for (const float tilt : {-14.f, 12.f, -3.f})
                 m.box({0, 1 + tilt * 0.03f, -0.2f}, {2 * gateHalf + 0.5f, 0.3f, 0.08f}, weathered(m, greyWood),
                       {0, 0, tilt});
-            signboard(m, {0, 1.55f, -0.32f}, {2.2f, 0.7f}, "CLOSED", barnRed, cream);
+            signboard(m, {0, 1.55f, -0.32f}, {2.2f, 0.7f}, translated("CLOSED"), barnRed, cream);
             site.add({.kind = "barrels", .at = {-0.9f, 0, 0.4f}, .scale = 0.8f});
             site.add({.kind = "crates", .at = {0.9f, 0, 0.5f}, .scale = 0.7f});
         },

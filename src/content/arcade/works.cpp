@@ -58,7 +58,7 @@ void buildLumberYard(Object& root) {
     Object& build = addRisingModel(root, [](Site& site, Model& m) {
         patch(m, {0, 0.045f, 0}, Vec2{lotSide}, sand);
         site.add({.kind = "cabin", .at = {-0.3f, 0, 1.1f}, .scale = houseScale, .size = {5.6f, 3, 3.8f}});
-        signboard(m, {-0.3f, 2.75f, -0.8f}, {2.7f, 0.7f}, "LUMBER", cream, darkLeather);
+        signboard(m, {-0.3f, 2.75f, -0.8f}, {2.7f, 0.7f}, translated("LUMBER"), cream, darkLeather);
         m.cylinder({-1.7f, 0, -2}, 0.42f, 0.5f, bark);
         m.cylinder({-1.7f, 0.5f, -2}, 0.36f, 0.02f, paleWood);
         m.cylinder({-1.7f, 0.5f, -2}, 0.14f, 0.42f, wood, 6);
@@ -74,7 +74,7 @@ void buildMine(Object& root) {
                   .scale = 0.68f,
                   .size = {8, 5.4f, 4},
                   .color = terracotta,
-                  .sign = "MINE"});
+                  .sign = translated("MINE")});
         site.add({.kind = "rails", .at = {0, 0, -2.7f}, .scale = 0.55f, .to = Vec3{0, 0, -0.2f}});
         site.add({.kind = "oreCart", .at = {-0.05f, 0, -1.5f}, .scale = 0.55f});
         site.add({.kind = "ore", .at = {-2.1f, 0, -1.2f}, .scale = 0.7f});
@@ -90,7 +90,7 @@ void modelSawmill(Site& site, Model& m) {
         const auto house = m.at({0, 0, 1.3f});
         walls(site, size, Siding::UprightBoards, barnRed, cream);
         pitchedRoof(site, {0, size.y, 0}, {size.x, 1.5f, size.z}, greyWood, barnRed);
-        signboard(m, {0, 2.8f, -1.85f}, {3, 0.72f}, "SAWMILL", cream, darkLeather);
+        signboard(m, {0, 2.8f, -1.85f}, {3, 0.72f}, translated("SAWMILL"), cream, darkLeather);
         m.box({0, 1.05f, -1.32f}, {2.2f, 2, 0.1f}, cream);
         panel(m, {0, 1, -1.39f}, {1.9f, 1.8f}, coal);
     }

@@ -74,7 +74,8 @@ void addContract(Object& canvas, Object& scene, GameController& controller) {
 ui::Button& sideButton(Object& parent, std::string name, std::string_view icon, std::string caption, Tone tone,
                        Placement place) {
     ui::Button& made = roundButton(parent, std::move(name), icon, tone, place);
-    label(made.object(), "Text", std::move(caption), TextStyle::Small, at(anchor::bottom, 0, 4).sized(180, 46));
+    // As wide as the button's place at the screen's edge lets it be.
+    label(made.object(), "Text", std::move(caption), TextStyle::Small, at(anchor::bottom, 0, 4).sized(196, 46));
     return made;
 }
 
@@ -167,6 +168,12 @@ void addLobbyOverlay(MainUI& canvas, Object& scene, GameController& controller) 
     addLeftButtons(canvas);
     addRightButtons(canvas, controller);
     addStoreShortcuts(canvas);
+    // The captions at the sides are read as one column.
+    auto& captions = root.add<ui::SameTextSize>();
+    for (const char* side :
+         {"Buttons/Button_shop", "Buttons/Button_town", "Buttons/RightButtons/Button_challenges", "Button_noads"})
+        if (const Object* button = root.findChild(side))
+            captions.texts.push_back(button->child("Text").get<ui::Text>());
 
     hidden(button(root, "SkipLevel", "SKIP LEVEL", Tone::Advert, at(anchor::bottomRight, -190, 440).sized(340, 124))
                .onPress(canvas, &MainUI::btnSkipLevelStart)

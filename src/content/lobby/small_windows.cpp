@@ -41,6 +41,7 @@ void buildOptions(Object& window) {
     Object& links = row(sheet, "Links", 20, sized(740, 120));
     button(links, "Privacy", "PRIVACY", Tone::Neutral, sized(360, 120)).onPress(options, &Options::ClickGdpr);
     button(links, "Terms", "TERMS", Tone::Neutral, sized(360, 120)).onPress(options, &Options::ClickTerm);
+    sameCaptionSize(links, {&links.child("Privacy"), &links.child("Terms")});
     addPrivacySettingsButton(sheet, sized(740, 120));
     readout(sheet, "Version", "", TextStyle::Note, sized(740, 40)).object().add<VersionUI>();
 }

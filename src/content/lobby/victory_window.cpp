@@ -53,6 +53,8 @@ void addRewards(VictoryUI& window) {
     window.goldReward = addReward(rewards, "gold", CurrencyType::Gold, "icons/gold", "GOLD", "Headshot_Text");
     window.cardReward = addReward(rewards, "cards", CurrencyType::CharCardAll, "icons/cards", "CARDS", "Headshot_Text");
     rewards.child("cards/Image").name = "img";
+    sameCaptionSize(rewards, {&rewards.child("reward"), &rewards.child("headShot"), &rewards.child("gold"),
+                              &rewards.child("cards")});
 
     Object& headShot = rewards.child("headShot");
     headShot.child("Image").name = "oldImage";

@@ -48,8 +48,7 @@ std::string encipherBytes(std::string_view plainText, std::string_view keyText) 
     input.append(padding, static_cast<char>(padding));
     std::string output(input.size(), '\0');
     std::uint8_t vector[blockSize]{};
-    cbc_encrypt(&context, encryptBlocks, blockSize, vector, input.size(),
-                roomIn(output), bytesOf(input));
+    cbc_encrypt(&context, encryptBlocks, blockSize, vector, input.size(), roomIn(output), bytesOf(input));
     return output;
 }
 
@@ -61,8 +60,7 @@ std::string decipherBytes(std::string_view cipherBytes, std::string_view keyText
     aes256_set_decrypt_key(&context, bytesOf(paddedKey(keyText)));
     std::string output(cipherBytes.size(), '\0');
     std::uint8_t vector[blockSize]{};
-    cbc_decrypt(&context, decryptBlocks, blockSize, vector,
-                cipherBytes.size(), roomIn(output), bytesOf(cipherBytes));
+    cbc_decrypt(&context, decryptBlocks, blockSize, vector, cipherBytes.size(), roomIn(output), bytesOf(cipherBytes));
     const auto padding = static_cast<unsigned char>(output.back());
     if (padding == 0 || padding > blockSize ||
         !std::all_of(output.end() - padding, output.end(), [&](char byte) { return byte == char(padding); }))

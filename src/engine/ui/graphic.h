@@ -4,6 +4,8 @@
 #include "engine/render/texture.h"
 #include "engine/ui/rect.h"
 
+#include <span>
+
 namespace dustmark::ui {
 
 /// Something drawn in its object's rectangle.
@@ -51,7 +53,7 @@ public:
     bool wraps = false;
     /// Gets smaller as far as it must to stay inside the rectangle.
     bool shrinksToFit = true;
-    /// The largest share of its font size at which it is shown, for a text that must match others.
+    /// The most of its font size that it is shown at; `showAtOneSize` lowers it.
     float largestShare = 1;
     /// As a share of the font size.
     float outline = 0;
@@ -77,6 +79,19 @@ private:
         float fontSize = 0, width = 0;
         Vec2 size;
     } _measured;
+};
+
+/// Shows the texts at one size: the largest at which each of those shown fits.
+void showAtOneSize(std::span<Text* const> texts);
+
+/// Gives texts that are read side by side, such as the captions of a row of tabs, one size: the largest at which each
+/// of those shown fits. A long word then takes the others down with it, rather than standing out small among them.
+class SameTextSize : public Component {
+public:
+    Refs<Text> texts;
+
+private:
+    void onLateUpdate() override;
 };
 
 } // namespace dustmark::ui

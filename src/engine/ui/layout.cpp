@@ -116,13 +116,7 @@ void MatchingTextSize::onLateUpdate() {
     std::vector<Text*> texts = object().allInChildren<Text>();
     std::erase_if(texts,
                   [this](const Text* text) { return std::ranges::find(names, text->object().name) == names.end(); });
-    float smallest = 1;
-    for (Text* text : texts) {
-        text->largestShare = 1;
-        smallest = std::min(smallest, text->shrinkage());
-    }
-    for (Text* text : texts)
-        text->largestShare = smallest;
+    showAtOneSize(texts);
 }
 
 } // namespace dustmark::ui

@@ -63,11 +63,11 @@ float shareThatFits(Vec2 size, Vec2 room) {
 }
 
 std::pair<Block, float> fit(const Text& text, const std::vector<Letter>& letters, Vec2 room) {
-    Block block = breakLines(text, letters, room.x);
     if (!text.shrinksToFit)
-        return {block, std::min(1.f, text.largestShare)};
+        return {breakLines(text, letters, room.x), std::min(1.f, text.largestShare)};
+    float share = std::clamp(text.largestShare, smallestWrappedShare, 1.f);
+    Block block = breakLines(text, letters, room.x / share);
     // Smaller letters wrap differently, so the size is found by trying.
-    float share = 1;
     while (text.wraps && share > smallestWrappedShare && shareThatFits(block.size, room) < share) {
         share *= shrinkStep;
         block = breakLines(text, letters, room.x / share);
@@ -111,6 +111,25 @@ Vec2 Text::preferredSize() const {
 
 float Text::shrinkage() const {
     return typeset(*this).shrinkage;
+}
+
+void showAtOneSize(std::span<Text* const> texts) {
+    float common = 1;
+    for (Text* text : texts)
+        if (text->object().activeInHierarchy()) {
+            text->largestShare = 1;
+            common = std::min(common, text->shrinkage());
+        }
+    for (Text* text : texts)
+        text->largestShare = common;
+}
+
+void SameTextSize::onLateUpdate() {
+    std::vector<Text*> shown;
+    for (const Ref<Text>& text : texts)
+        if (text)
+            shown.push_back(text.get());
+    showAtOneSize(shown);
 }
 
 } // namespace dustmark::ui

@@ -137,8 +137,8 @@ void LeaderBoard::UpdateTimer() {
         return;
     }
     const auto minutes = std::max<std::int64_t>(static_cast<std::int64_t>(secondsLeft / 60), 1);
-    seasonTimer->text =
-        fmt::format("{} {}h {}m", LocalisationNoAds::translate("Season ends in:"), minutes / 60, minutes % 60);
+    seasonTimer->text = fmt::format("{} {}", LocalisationNoAds::translate("Season ends in:"),
+                                    LocalisationNoAds::translateFormat("{0}h {1}m", minutes / 60, minutes % 60));
 }
 
 void LeaderBoard::fadeEdgeShadow() {

@@ -9,6 +9,7 @@
 #include "game/services/claim_windows_ui.h"
 #include "game/services/daily_timer_in_app_shop.h"
 #include "game/services/purchase_btn.h"
+#include "game/ui/localisation/localisation_no_ads.h"
 #include "game/ui/main_ui.h"
 #include "game/ui/prefab_windows_ui_conteyner.h"
 #include "game/ui/ui_resource_particles_fx.h"
@@ -119,7 +120,7 @@ void InAppShopUi::onUpdate() {
     _timeUpdateTimer = 1;
     const DateTime now = calendar().now();
     const int left = static_cast<int>(DailyTimerInAppShop::nextReset(now).secondsSince(now));
-    _timeString = fmt::format("{0}h {1}m {2}s", left / 3600, left / 60 % 60, left % 60);
+    _timeString = LocalisationNoAds::translateFormat("{0}h {1}m {2}s", left / 3600, left / 60 % 60, left % 60);
     _globalTimer->text = _timerDailyFree->text = _timerDailyDiscount->text = _timeString;
 }
 

@@ -65,6 +65,27 @@ TEST_F(Painting, ShrinksATextIntoItsRectangleAndLessSoWhenItWraps) {
     EXPECT_LT(inkSize().y, 206);
 }
 
+TEST_F(Painting, ShowsTextsOfOneSizeAtTheSizeOfTheOneThatShrinksMost) {
+    Text& shortWord = write("HERO", {300, 100});
+    Text& longWord = write("ВИНТОВКА", {300, 100});
+    Text& hidden = write("DAMAGE OVER TIME", {300, 100});
+    hidden.object().setActive(false);
+    for (Text* text : {&shortWord, &longWord, &hidden})
+        text->fontSize = 90;
+    auto& row = screen.add<SameTextSize>();
+    row.texts = {shortWord, longWord, hidden};
+    const float own = longWord.shrinkage();
+    ASSERT_LT(own, 0.9f * shortWord.shrinkage());
+
+    tick();
+    EXPECT_FLOAT_EQ(shortWord.shrinkage(), own);
+    EXPECT_FLOAT_EQ(longWord.shrinkage(), own);
+    // A word that is not shown takes nobody down, and a shorter one lets them grow again.
+    longWord.text = "FACE";
+    tick();
+    EXPECT_GT(shortWord.shrinkage(), 1.2f * own);
+}
+
 TEST_F(Painting, ReadsNestedTagsAndShowsWhatIsNoTag) {
     Text& text = write("<color=#FF0000>a<size=50%><voffset=0.25em>b</voffset></size></color></color><3<size=x>", {});
     const std::vector<Letter> letters = lettersOf(text);

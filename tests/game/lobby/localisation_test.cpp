@@ -46,6 +46,22 @@ TEST_F(LocalisationTest, ATextIsLookedUpByTheExactCodeEachTimeItIsShown) {
     EXPECT_EQ(hint.get<ui::Text>().text, "");
 }
 
+TEST_F(LocalisationTest, AWordAfterACountTakesTheFormOfThatNumberInEachLanguage) {
+    enterLevel(1);
+    const std::tuple<const char*, int, const char*> cases[]{
+        {"en-en", 1, "mission"}, {"en-en", 0, "missions"}, {"en-en", 2, "missions"},  {"fr-fr", 0, "mission"},
+        {"pt-br", 1, "missão"},  {"pt-pt", 0, "missões"},  {"de-de", 3, "Missionen"}, {"ru-ru", 1, "миссия"},
+        {"ru-ru", 3, "миссии"},  {"ru-ru", 5, "миссий"},   {"ru-ru", 11, "миссий"},   {"ru-ru", 12, "миссий"},
+        {"ru-ru", 21, "миссия"}, {"ru-ru", 24, "миссии"},  {"ru-ru", 111, "миссий"}};
+    for (const auto& [code, count, word] : cases) {
+        preferences().setString("system_language", code);
+        EXPECT_EQ(LocalisationNoAds::translateCounted("missions", count), word) << code << ' ' << count;
+    }
+    // A text of one form serves every number.
+    preferences().setString("system_language", "ru-ru");
+    EXPECT_EQ(LocalisationNoAds::translateCounted("MISSION", 3), "МИССИЯ");
+}
+
 TEST_F(LocalisationTest, EveryRowIsUniqueAndComplete) {
     std::set<std::string> ids;
     for (const auto& row : LocalisationNoAds::LocalisationConfigNoAds().localisationConfigRow) {

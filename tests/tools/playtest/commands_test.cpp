@@ -53,9 +53,14 @@ TEST_F(CommandsTest, BadLinesAreRefusedWithoutMovingTime) {
 
 TEST_F(CommandsTest, ATapIsARealTouchThatOnlyAPressableWidgetTakes) {
     showButton();
-    const Json items = ask("ui")["items"];
-    EXPECT_THAT(items, testing::Contains(Json{
-                           {"path", "Bench/Ring"}, {"text", "DING"}, {"x", 0.5}, {"y", 0.5}, {"pressable", true}}));
+    Json ring = ask("ui")["items"][0];
+    // The button, 460 x 150 units, is larger than a finger, and takes touches on its rectangle alone.
+    const std::vector<float> touch = ring["touch"];
+    EXPECT_THAT(touch, testing::Pointwise(testing::FloatNear(1e-4f),
+                                          std::vector<float>{0.5f - 230 / 1080.f, 0.5f - 75 / 1920.f,
+                                                             0.5f + 230 / 1080.f, 0.5f + 75 / 1920.f}));
+    ring.erase("touch");
+    EXPECT_EQ(ring, (Json{{"path", "Bench/Ring"}, {"text", "DING"}, {"x", 0.5}, {"y", 0.5}, {"pressable", true}}));
     EXPECT_EQ(refusalOf("tap Bench/Ring"), "");
     EXPECT_THAT(refusalOf("tap ench/Ring"), HasSubstr("absent"));
 

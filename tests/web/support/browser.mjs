@@ -1,12 +1,13 @@
 // The web build in headless Chromium: a static server on 127.0.0.1 for build-web/site, and a phone emulated at
 // 390 x 844 and a pixel ratio of 3, which is played by real touches.
 import { spawnSync } from 'node:child_process';
-import { createReadStream, existsSync, statSync } from 'node:fs';
+import { createReadStream, existsSync, readFileSync, statSync } from 'node:fs';
 import { mkdtemp, rm } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { createGzip, gzipSync } from 'node:zlib';
 import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
@@ -28,29 +29,65 @@ const types = {
 };
 
 /// Serves the folders of `mounts` ({'/': folder, '/other/': folder}) until closed, with `headers` added to each answer;
-/// resolves to its address.
-export async function serve(mounts = { '/': site }, headers = {}) {
+/// resolves to its address. As a server may, it sends each file compressed with gzip, `compress: 'gzip'` with a
+/// Content-Length and `'chunked'` in chunks without one. `stop()` takes it off the network, as a server that is
+/// switched off, and `start()` brings it back at the same address; `mounts` may be changed in between.
+export async function serve(mounts = { '/': site }, headers = {}, { compress } = {}) {
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
-    const prefix = Object.keys(mounts)
+    const prefix = Object.keys(served.mounts)
       .filter((mount) => path.startsWith(mount))
       .sort((a, b) => b.length - a.length)[0];
     const relative = normalize(path.slice(prefix.length) || 'index.html');
-    const file = join(mounts[prefix], relative.endsWith('/') ? `${relative}index.html` : relative);
+    const file = join(served.mounts[prefix], relative.endsWith('/') ? `${relative}index.html` : relative);
     if (relative.startsWith('..') || !existsSync(file) || !statSync(file).isFile()) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, {
+    const answer = {
       'Content-Type': types[extname(file)] ?? 'application/octet-stream',
-      'Content-Length': statSync(file).size,
       'Cache-Control': 'no-store',
       ...headers,
-    });
-    createReadStream(file).pipe(response);
+    };
+    if (compress === 'gzip') {
+      const bytes = gzipSync(readFileSync(file));
+      response.writeHead(200, { ...answer, 'Content-Encoding': 'gzip', 'Content-Length': bytes.length });
+      response.end(bytes);
+    } else if (compress === 'chunked') {
+      response.writeHead(200, { ...answer, 'Content-Encoding': 'gzip' });
+      createReadStream(file).pipe(createGzip()).pipe(response);
+    } else {
+      response.writeHead(200, { ...answer, 'Content-Length': statSync(file).size });
+      createReadStream(file).pipe(response);
+    }
   });
-  await new Promise((done) => server.listen(0, '127.0.0.1', done));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+  const sockets = new Set();
+  server.on('connection', (socket) => {
+    sockets.add(socket);
+    socket.on('close', () => sockets.delete(socket));
+  });
+  const listen = (port) =>
+    new Promise((done, failed) => {
+      server.once('error', failed);
+      server.listen(port, '127.0.0.1', () => {
+        server.off('error', failed);
+        done();
+      });
+    });
+  await listen(0);
+  const { port } = server.address();
+  const served = {
+    mounts,
+    url: `http://127.0.0.1:${port}/`,
+    close: () => server.close(),
+    async stop() {
+      const closed = new Promise((done) => server.close(done));
+      for (const socket of sockets) socket.destroy();
+      await closed;
+    },
+    start: () => listen(port),
+  };
+  return served;
 }
 
 /// Chromium from the PATH, or where $CHROMIUM says.
@@ -63,8 +100,9 @@ export function chromiumPath() {
   throw new Error('No Chromium on the PATH; install it or set $CHROMIUM');
 }
 
-/// A headless Chromium that draws WebGL 2 in software, with a profile of its own that `relaunch` keeps.
-export async function launchBrowser(profile) {
+/// A headless Chromium that draws WebGL 2 in software, with a profile of its own that `relaunch` keeps, and `more`
+/// switches.
+export async function launchBrowser(profile, more = []) {
   const args = [
     '--enable-unsafe-swiftshader',
     '--use-angle=swiftshader',
@@ -79,6 +117,7 @@ export async function launchBrowser(profile) {
     '--disable-background-timer-throttling',
   ];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
+  args.push(...more);
   return puppeteer.launch({
     executablePath: chromiumPath(),
     headless: true,

@@ -179,13 +179,18 @@ float Model::shade(float amount) {
 
 MeshPtr cachedMesh(const std::string& name, const std::function<void(Model&)>& build, const char* callerFile,
                    int callerLine) {
+    return cachedMesh(name, {}, build, callerFile, callerLine);
+}
+
+MeshPtr cachedMesh(const std::string& name, std::string_view language, const std::function<void(Model&)>& build,
+                   const char* callerFile, int callerLine) {
     struct Entry {
         MeshPtr mesh;
         std::string maker;
     };
     static std::map<std::string, Entry> meshes;
     const std::string maker = fmt::format("{}:{}", callerFile, callerLine);
-    Entry& entry = meshes[name];
+    Entry& entry = meshes[fmt::format("{}\n{}", name, language)];
     if (!entry.mesh) {
         Model model{seedOf(name)};
         build(model);

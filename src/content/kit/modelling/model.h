@@ -130,6 +130,9 @@ private:
 /// belongs to one call in the code: another that asks for it fails, since it would get whichever was built first.
 MeshPtr cachedMesh(const std::string& name, const std::function<void(Model&)>& build,
                    const char* callerFile = __builtin_FILE(), int callerLine = __builtin_LINE());
+/// The same for a mesh with words painted on it: one for each language, built as the one of that name would be.
+MeshPtr cachedMesh(const std::string& name, std::string_view language, const std::function<void(Model&)>& build,
+                   const char* callerFile = __builtin_FILE(), int callerLine = __builtin_LINE());
 
 Outline circleOutline(float radius, int sides);
 Outline starOutline(float outerRadius, float innerRadius, int points = 5);

@@ -1,12 +1,15 @@
 #include "content/kit/scenery/lettering.h"
 
+#include "engine/base/launch.h"
+#include "engine/ui/rich_text.h"
+
 #include <map>
 
 namespace dustmark::kit {
 namespace {
 
 // Each letter is brush strokes over a grid 4 wide and 6 high: pairs of digits are points, and a blank lifts the brush.
-const std::map<char, std::string_view> strokes{
+const std::map<char32_t, std::string_view> strokes{
     {'A', "000516364540 0242"},
     {'B', "00063645443342413000 0333"},
     {'C', "4536160501103041"},
@@ -47,6 +50,51 @@ const std::map<char, std::string_view> strokes{
     {'-', "1333"},
     {'.', "2020"},
     {'\'', "2625"},
+    // Cyrillic capitals that look like no Latin one.
+    {U'А', "000516364540 0242"},
+    {U'Б', "4606003041423303"},
+    {U'В', "00063645443342413000 0333"},
+    {U'Г', "460600"},
+    {U'Д', "00014140 11164641"},
+    {U'Е', "46060040 0333"},
+    {U'Ж', "2026 062300 462340"},
+    {U'З', "05163645443342413010 2333"},
+    {U'И', "06004640"},
+    {U'Й', "06004640 1737"},
+    {U'К', "0006 46130313 1340"},
+    {U'Л', "00164640"},
+    {U'М', "0006234640"},
+    {U'Н', "0006 4046 0343"},
+    {U'О', "100105163645413010"},
+    {U'П', "00064640"},
+    {U'Р', "00063645433202"},
+    {U'С', "4536160501103041"},
+    {U'Т', "0646 2620"},
+    {U'У', "0622 4610"},
+    {U'Ф', "2026 25040221424425"},
+    {U'Х', "0046 0640"},
+    {U'Ц', "060141 4640"},
+    {U'Ч', "06041343 4640"},
+    {U'Ш', "06004046 2026"},
+    {U'Щ', "060141 2621 4640"},
+    {U'Ъ', "0616103041423313"},
+    {U'Ы', "06001021221303 4640"},
+    {U'Ь', "06003041423303"},
+    {U'Э', "0516364541301001 1343"},
+    {U'Ю', "0600 0313 261511203041453626"},
+    {U'Я', "40461605041343 1300"},
+};
+
+// A letter with a mark above it, drawn as its plain letter and the mark.
+constexpr std::string_view acute = "2738", grave = "1827", circumflex = "172837", tilde = "17283738",
+                           dots = "1717 3737";
+const std::map<char32_t, std::pair<char32_t, std::string_view>> marked{
+    {U'Á', {'A', acute}},      {U'À', {'A', grave}}, {U'Â', {'A', circumflex}}, {U'Ã', {'A', tilde}},
+    {U'Ä', {'A', dots}},       {U'É', {'E', acute}}, {U'È', {'E', grave}},      {U'Ê', {'E', circumflex}},
+    {U'Ë', {'E', dots}},       {U'Í', {'I', acute}}, {U'Î', {'I', circumflex}}, {U'Ó', {'O', acute}},
+    {U'Ô', {'O', circumflex}}, {U'Õ', {'O', tilde}}, {U'Ö', {'O', dots}},       {U'Ú', {'U', acute}},
+    {U'Û', {'U', circumflex}}, {U'Ü', {'U', dots}},  {U'Ñ', {'N', tilde}},      {U'Ç', {'C', "2120"}},
+    {U'Ё', {U'Е', dots}},
 };
 
 constexpr Vec2 glyphSize{4.f, 6.f};
@@ -68,9 +116,19 @@ void paintGlyph(Model& m, std::string_view points, Vec2 corner, Color color) {
             paintStroke(m, pointAt(at), pointAt(at + 2), color);
 }
 
+struct Lettered {
+    std::set<std::string> texts;
+};
+
 } // namespace
 
-void letter(Model& m, Vec3 center, Vec2 box, std::string_view text, Color color) {
+const std::set<std::string>& letteredTexts() {
+    return perLaunch<Lettered>().texts;
+}
+
+void letter(Model& m, Vec3 center, Vec2 box, std::string_view words, Color color) {
+    perLaunch<Lettered>().texts.emplace(words);
+    const std::u32string text = ui::decodeUtf8(words);
     const Vec2 extent{advance * (static_cast<float>(text.size()) - 1) + glyphSize.x, glyphSize.y};
     const Vec2 fit = box / (extent + 2 * halfBrush);
     // Narrow capitals are in style; wide ones are not.
@@ -78,7 +136,11 @@ void letter(Model& m, Vec3 center, Vec2 box, std::string_view text, Color color)
     const auto frame = m.at(center, {}, {scale, 1});
     m.pen.variation = 0;
     Vec2 corner = extent * -0.5f;
-    for (const char character : text) {
+    for (char32_t character : text) {
+        if (const auto mark = marked.find(character); mark != marked.end()) {
+            paintGlyph(m, mark->second.second, corner, color);
+            character = mark->second.first;
+        }
         if (const auto glyph = strokes.find(character); glyph != strokes.end())
             paintGlyph(m, glyph->second, corner, color);
         corner.x += advance;

@@ -8,7 +8,8 @@ namespace {
 
 constexpr Vec2 usualButton{460, 150};
 constexpr Vec2 usualRound{140, 140};
-constexpr float smallestTarget = 120;
+/// Of a close button and a text button; their targets reach further.
+constexpr float usualSmallSide = 120;
 constexpr ui::Insets buttonBorders{56, 66, 56, 66};
 /// The share of a button's height that its lower lip takes.
 constexpr float lip = 0.1f;
@@ -16,12 +17,6 @@ constexpr float lip = 0.1f;
 std::string_view nameOf(Tone tone) {
     static constexpr std::array<std::string_view, 5> names{"go", "advert", "leave", "neutral", "wood"};
     return names.at(static_cast<std::size_t>(tone));
-}
-
-/// A small button is easier to hit than it looks.
-void widenTarget(Object& object) {
-    const Vec2 lack = glm::max(Vec2{smallestTarget} - skin::sizeOf(object, Vec2{smallestTarget}), Vec2{}) / 2.f;
-    object.get<ui::Graphic>().touchMargin = lack;
 }
 
 ui::Button& blankButton(Object& parent, std::string name, Tone tone, Placement place) {
@@ -44,6 +39,12 @@ float fontSizeFor(Vec2 size) {
 
 } // namespace
 
+// A small button is easier to hit than it looks.
+void skin::widenTarget(Object& object) {
+    const Vec2 lack = glm::max(Vec2{smallestTarget} - sizeOf(object, Vec2{smallestTarget}), Vec2{}) / 2.f;
+    object.get<ui::Graphic>().touchMargin = lack;
+}
+
 TexturePtr buttonPicture(Tone tone) {
     return loadPicture(fmt::format("skin/button_{}", nameOf(tone)));
 }
@@ -52,7 +53,7 @@ ui::Button& makeButton(Object& object) {
     if (!object.find<ui::Graphic>())
         object.add<ui::Image>().color = colors::clear;
     object.get<ui::Graphic>().takesTouches = true;
-    widenTarget(object);
+    skin::widenTarget(object);
     object.getOrAdd<ButtonClickSound>();
     return object.getOrAdd<ui::Button>();
 }
@@ -121,14 +122,14 @@ ui::Button& roundButton(Object& parent, std::string name, std::string_view icon,
 
 ui::Button& closeButton(Object& panel, std::string name, Placement place) {
     if (place.size == Vec2{})
-        place.size = Vec2{smallestTarget};
+        place.size = Vec2{usualSmallSide};
     ui::Button& made = roundButton(panel, std::move(name), "icons/close", Tone::Leave, place);
     skin::aside(made.object());
     return made;
 }
 
 ui::Button& textButton(Object& parent, std::string name, std::string text, Placement place) {
-    Object& object = skin::part(parent, std::move(name), place, {usualButton.x, smallestTarget});
+    Object& object = skin::part(parent, std::move(name), place, {usualButton.x, usualSmallSide});
     label(object, "Text", std::move(text), TextStyle::Label, filling());
     return makeButton(object);
 }

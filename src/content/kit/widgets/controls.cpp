@@ -6,7 +6,7 @@ namespace {
 constexpr Vec2 usualBar{600, 56};
 constexpr Vec2 usualSwitch{200, 100};
 constexpr Vec2 usualField{640, 120};
-constexpr float optionHeight = 110;
+constexpr float optionHeight = skin::smallestTarget;
 constexpr int mostOptionsShown = 7;
 /// Above every window.
 constexpr int openListOrder = 30000;
@@ -26,6 +26,7 @@ ui::Image& fill(Object& parent, Color color, Placement place) {
 /// Gives the text of a box that shows what was typed or chosen.
 ui::Text& field(Object& object, float rightMargin) {
     skin::stretched(object, "field", 36).takesTouches = true;
+    skin::widenTarget(object);
     ui::Text& text = readout(object, "Text", "", TextStyle::Body, filling({36, 14, rightMargin, 14}));
     text.wraps = false;
     text.fontSize = 50;
@@ -104,7 +105,7 @@ ui::Toggle& toggle(Object& parent, std::string name, bool on, Placement place) {
     auto& target = object.add<ui::Image>();
     target.color = colors::clear;
     target.takesTouches = true;
-    target.touchMargin = Vec2{10};
+    skin::widenTarget(object);
     auto& made = object.add<ui::Toggle>();
     made.shownWhenOn = switchFace(object, "On", true, filling());
     made.shownWhenOff = switchFace(object, "Off", false, filling());

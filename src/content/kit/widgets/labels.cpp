@@ -58,6 +58,12 @@ ui::Text& label(Object& parent, std::string name, std::string text, TextStyle st
     return shown;
 }
 
+void sameCaptionSize(Object& owner, std::initializer_list<const Object*> widgets) {
+    auto& row = owner.add<ui::SameTextSize>();
+    for (const Object* widget : widgets)
+        row.texts.push_back(widget->child("Text").get<ui::Text>());
+}
+
 ui::Text& amount(Object& parent, std::string name, std::string_view icon, std::string text, Placement place) {
     Object& line = skin::part(parent, std::move(name), place, usualAmount);
     const Vec2 size = skin::sizeOf(line, usualAmount);

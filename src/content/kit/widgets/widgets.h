@@ -106,6 +106,9 @@ ui::Text& label(Object& parent, std::string name, std::string text, TextStyle st
 /// A text that game code writes, which is left alone.
 ui::Text& readout(Object& parent, std::string name, std::string text, TextStyle style = TextStyle::Label,
                   Placement place = {});
+/// Shows the captions of those widgets, their children "Text", at one size: the largest at which each of them fits, so
+/// that a long word in one language does not stand out small among the others. `owner` stays active with them.
+void sameCaptionSize(Object& owner, std::initializer_list<const Object*> widgets);
 /// An "Icon" and a readout "Text", centred together: a price or a reward.
 ui::Text& amount(Object& parent, std::string name, std::string_view icon, std::string text, Placement place = {});
 /// A currency counter: a dark pill with an "Icon" at its left end and a readout "Text".

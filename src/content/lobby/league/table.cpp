@@ -47,6 +47,8 @@ void buildRow(Object& row) {
     name.alignment = anchor::left;
     name.color = ink::dark;
     name.wraps = name.readsTags = false;
+    // The player's own name is pressed to change it, and a finger's target is 132 units high.
+    name.touchMargin = {0, 6};
     hidden(image(name.object(), "Pencil", "icons/pencil", at(anchor::left, -30, -42).sized(60)).object());
 
     pill(row, "Score", "icons/trophy", at(anchor::right, -232, 2).sized(190, 62));

@@ -100,6 +100,7 @@ void buildHeroShop(Object& root) {
     addTab(shop, tabs, *shop.PageHero, Page::CHAR, "Tab_skins", "icons/hero", "HERO");
     addTab(shop, tabs, *shop.PageFace, Page::FACE, "Tab_faces", "faces/face_1", "FACE");
     addTab(shop, tabs, *shop.PageRiffle, Page::GUN, "Tab_rifles", "icons/rifle", "RIFLE");
+    sameCaptionSize(tabs, {&tabs.child("Tab_skins"), &tabs.child("Tab_faces"), &tabs.child("Tab_rifles")});
 
     shop.MoneyTo = addBalance(window, "Money", "icons/money", MoneyTextChecker::MonetTypeEnum::MONEY, -180);
     shop.GoldTo = addBalance(window, "Gold", "icons/gold", MoneyTextChecker::MonetTypeEnum::GOLD, -496);

@@ -3,6 +3,8 @@
 #include "engine/scene/component.h"
 #include "engine/storage/record.h"
 
+#include <fmt/format.h>
+
 #include <vector>
 
 namespace dustmark {
@@ -41,6 +43,18 @@ public:
     static std::string playerLanguage();
     /// For a fixed text that game code picks; its English wording is its id. Without a row it stays English.
     static std::string translate(const std::string& english);
+    /// A format of the table, such as "{0}h {1}m", filled in. A translation that is no format gives the English.
+    template <class... Args>
+    static std::string translateFormat(const std::string& english, const Args&... args) {
+        try {
+            return fmt::format(fmt::runtime(translate(english)), args...);
+        } catch (const fmt::format_error&) {
+            return fmt::format(fmt::runtime(english), args...);
+        }
+    }
+    /// The form of a word that goes with that count. Its cell holds a form for each kind of number in that language,
+    /// parted by bars: one and more ("mission|missions"), or in Russian one, a few and many.
+    static std::string translateCounted(const std::string& english, std::int64_t count);
 
     void SetLocalization();
 

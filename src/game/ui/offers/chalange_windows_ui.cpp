@@ -29,7 +29,8 @@ std::string availabilityOf(const Entries& entries, bool open) {
         return fmt::format("<color=#987758>{}</color>", translate("Available soon"));
     if (open)
         return fmt::format("<color=#987758>{}\r\n</color><color=#FF3636>{}</color><color=#987758> {}</color>",
-                           translate("Available"), entries.size(), translate("missions"));
+                           translate("Available"), entries.size(),
+                           LocalisationNoAds::translateCounted("missions", static_cast<std::int64_t>(entries.size())));
     return fmt::format("<color=#987758>{}\r\n{} </color><color=#FF3636>{}</color>", translate("Available after"),
                        translate("contract"), entries.front().OpenLevel - 1);
 }

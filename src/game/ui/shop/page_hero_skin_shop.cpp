@@ -145,7 +145,8 @@ void PageHeroSkinShop::showPerk(int position, const PerkData& perk, bool open) {
     const Object& icon = perkIcon(*_perkCont, position);
     showPicture(icon, "Icon", perk.Icon);
     icon.child("Close").setActive(!open);
-    textAt(icon, "Close/Text") = fmt::format("<voffset=0em><size=70%>lv.</size></voffset>{}", perk.OnLevelOpening);
+    textAt(icon, "Close/Text") = fmt::format("<voffset=0em><size=70%>{}</size></voffset>{}",
+                                             LocalisationNoAds::translate("lv."), perk.OnLevelOpening);
 
     const Object& row = _statHero->child(fmt::format("Perk_{}", position + 1));
     ui::Text &name = labelAt(row, "Text_name"), &value = labelAt(row, "Text_value");

@@ -7,6 +7,7 @@
 #include "game/core/hero_tuning.h"
 #include "game/core/layers.h"
 #include "game/core/static_setting.h"
+#include "game/ui/localisation/localisation_no_ads.h"
 
 namespace dustmark {
 
@@ -40,7 +41,7 @@ Object& slotOf(const Object& list, int id) {
 }
 
 std::string levelText(int level) {
-    return fmt::format("<voffset=0.16em><size=70%>lv.</size></voffset>{}", level);
+    return fmt::format("<voffset=0.16em><size=70%>{}</size></voffset>{}", LocalisationNoAds::translate("lv."), level);
 }
 
 int speedRating(int upgradeLevel) {
