@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace dustmark {
@@ -126,7 +127,13 @@ bool appendToFile(const fs::path& path, std::string_view bytes) {
     int file = openAtEnd();
     std::error_code error = file >= 0 ? std::error_code{} : lastError();
     std::error_code ignored;
-    if (error == std::errc::too_many_symbolic_link_levels && fs::is_symlink(fs::symlink_status(path, ignored))) {
+    // A file with another name elsewhere, which a hard link gives it, is that other file too.
+    struct stat opened {};
+    const bool sharedFile = !error && fstat(file, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_nlink > 1;
+    if (sharedFile)
+        close(file);
+    if (sharedFile ||
+        (error == std::errc::too_many_symbolic_link_levels && fs::is_symlink(fs::symlink_status(path, ignored)))) {
         // The link is kept, and the file begins afresh beside it.
         const fs::path aside = nameAside(path);
         fs::rename(path, aside, error);

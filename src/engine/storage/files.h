@@ -28,7 +28,8 @@ enum class Durability { Synced, Renamed };
 /// or a leftover is removed, and a folder set aside. A failure is logged, keeps the old file and gives false.
 bool writeFile(const std::filesystem::path& path, std::string_view bytes, Durability durability = Durability::Synced);
 /// Adds to the end of the file, for a journal that may lose its last line but never what came before. A link in its
-/// place is set aside rather than followed, and the file begins afresh. A failure is logged and gives false.
+/// place, of either kind, is set aside rather than followed, and the file begins afresh. A failure is logged and gives
+/// false.
 bool appendToFile(const std::filesystem::path& path, std::string_view bytes);
 /// Removes the temporary files that writes of these files in the folder left when they never finished; the files that
 /// they were to replace are still whole. Nothing else in the folder is touched, nor is a link followed.

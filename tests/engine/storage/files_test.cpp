@@ -62,7 +62,8 @@ TEST_F(Files, NoWriteReachesOutOfTheFolderThroughALink) {
     for (const bool dangling : {false, true}) {
         for (const Case& each : {Case{"a link at the temporary name", save.string() + ".tmp", link, writeSave},
                                  Case{"a hard link at the temporary name", save.string() + ".tmp", hardLink, writeSave},
-                                 Case{"a link in place of the journal", journal, link, appendLine}}) {
+                                 Case{"a link in place of the journal", journal, link, appendLine},
+                                 Case{"a hard link in place of the journal", journal, hardLink, appendLine}}) {
             if (dangling && each.make == hardLink)
                 continue;
             const std::string what = fmt::format("{}{}", each.what, dangling ? ", leading nowhere" : "");
