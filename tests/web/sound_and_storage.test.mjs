@@ -268,4 +268,48 @@ describe('damaged records, and storage that goes away', () => {
     assert.deepEqual(complaints(page), []);
     await context.close();
   });
+
+  test('a connection that the browser ends without a close event is opened again after a failed storing', async () => {
+    const context = await shared.browser.createBrowserContext();
+    const page = await openPage(context, shared.server.url);
+    await gameShown(page);
+    await passConsent(page);
+    await lineAfter(page, /Text :->HOLD TO AIM<-/);
+    const before = await storedUntil(page, (files) => files['/data/consent.json'], 'the consent');
+
+    // The site's data is cleared, and the game's connection, told nothing, aborts every storing from then on.
+    await page.evaluate(
+      () =>
+        new Promise((done, fail) => {
+          const opening = indexedDB.open('/data');
+          opening.onsuccess = () => {
+            const clearing = opening.result.transaction('FILE_DATA', 'readwrite');
+            clearing.objectStore('FILE_DATA').clear();
+            clearing.oncomplete = () => {
+              opening.result.close();
+              const dead = Module.dataFolder.connection;
+              const transaction = dead.transaction;
+              dead.transaction = function (...names) {
+                const made = transaction.apply(this, names);
+                queueMicrotask(() => made.abort());
+                return made;
+              };
+              done();
+            };
+            clearing.onabort = () => fail(clearing.error);
+          };
+        }),
+    );
+    const from = page.said.length;
+    await press(page, fireButton.x, fireButton.y);
+    await lineAfter(page, /Text :->COVER<-/, { from });
+    await release(page);
+    await lineAfter(page, /Text :->HOLD TO AIM<-/, { from });
+
+    const after = await storedUntil(page, (files) => Object.keys(before).every((key) => files[key]), 'every file');
+    assert.notEqual(after['/data/sniper_relase'], before['/data/sniper_relase'], 'the progress since is stored');
+    assert.equal(linesLike(page, refused).length, 1, 'the failed storing is told once');
+    assert.deepEqual(complaints(page, [refused]), []);
+    await context.close();
+  });
 });

@@ -72,15 +72,8 @@ Module.dataFolder = {
         const connection = opening.result;
         // The site's storage was cleared, or another page deletes the database: it is opened again at the next
         // storing, which stores every file.
-        const lost = () => {
-          if (this.connection === connection) this.connection = null;
-          this.whole = true;
-        };
-        connection.onclose = lost;
-        connection.onversionchange = () => {
-          connection.close();
-          lost();
-        };
+        connection.onclose = () => this.lose(connection);
+        connection.onversionchange = () => this.lose(connection);
         opened(connection);
       };
       opening.onerror = (event) => {
@@ -88,6 +81,18 @@ Module.dataFolder = {
         failed(opening.error);
       };
     });
+  },
+
+  /// Lets go of a connection that has ended or may have: the next storing opens it again and stores every file, since
+  /// the storage may have lost them.
+  lose(connection) {
+    if (this.connection === connection) this.connection = null;
+    this.whole = true;
+    try {
+      connection.close();
+    } catch (error) {
+      // closed already
+    }
   },
 
   /// Reads the folder in one transaction that also stores this tab's generation and sets damaged records aside.
@@ -247,13 +252,13 @@ Module.dataFolder = {
       this.stored(storing);
       return;
     }
+    const connection = this.connection;
     let transaction;
     try {
-      transaction = this.connection.transaction(this.storeName, 'readwrite');
+      transaction = connection.transaction(this.storeName, 'readwrite');
     } catch (error) {
       // The connection is closing; the next storing opens it again.
-      this.connection = null;
-      this.whole = true;
+      this.lose(connection);
       this.stored(storing, error);
       return;
     }
@@ -277,7 +282,11 @@ Module.dataFolder = {
     };
     transaction.onabort = () => {
       if (!later) {
-        this.stored(storing, transaction.error || 'the storing stopped');
+        // Short of room, the storage is as it was. Any other failure may come from a connection that the browser has
+        // ended without a word, as it may when the site's data is cleared.
+        const error = transaction.error;
+        if (!error || error.name !== 'QuotaExceededError') this.lose(connection);
+        this.stored(storing, error || 'the storing stopped');
         return;
       }
       this.stored(storing);
