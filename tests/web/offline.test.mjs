@@ -28,8 +28,8 @@ afterEach(async () => {
   for (const cleanup of cleanups.splice(0).reverse()) await cleanup();
 });
 
-async function served(folder) {
-  const server = await serve({ '/': folder });
+async function served(folder, options) {
+  const server = await serve({ '/': folder }, {}, options);
   cleanups.push(() => server.close());
   return server;
 }
@@ -98,6 +98,17 @@ test('after one visit the game starts and plays level 1 with the server stopped'
   await finger.end();
   const fired = page.said.length;
   await lineAfter(page, /Text :->HOLD TO AIM<-/, { from: fired });
+  assert.deepEqual(complaints(page), []);
+});
+
+test('a host that sends index.html by a redirect to the folder still opens the page, online and offline', async () => {
+  const server = await served(site, { redirects: { '/index.html': '/' } });
+  const page = await freshPage(server.url);
+  await gameShown(page);
+  assert.deepEqual(await peek(page, workerSettled), [buildIn(site)]);
+  await reload(page);
+  await server.stop();
+  await reload(page);
   assert.deepEqual(complaints(page), []);
 });
 

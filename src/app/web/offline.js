@@ -19,9 +19,12 @@ async function fetchChecked(name) {
   // The browser's own cache may answer, as long as the server agrees that its copy is current: the digest tells.
   const response = await fetch(name, { cache: 'no-cache' });
   if (!response.ok) throw new Error(`${name}: ${response.status} ${response.statusText}`);
-  const digest = hex(await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer()));
+  const bytes = await response.arrayBuffer();
+  const digest = hex(await crypto.subtle.digest('SHA-256', bytes));
   if (digest !== files[name]) throw new Error(`${name} is not the one of build ${build}`);
-  return response;
+  // A copy of its own: many hosts send index.html by a redirect to the folder, and a response that came through a
+  // redirect may not answer the opening of a page.
+  return new Response(bytes, { status: response.status, statusText: response.statusText, headers: response.headers });
 }
 
 async function keepAll() {

@@ -31,10 +31,15 @@ const types = {
 /// Serves the folders of `mounts` ({'/': folder, '/other/': folder}) until closed, with `headers` added to each answer;
 /// resolves to its address. As a server may, it sends each file compressed with gzip, `compress: 'gzip'` with a
 /// Content-Length and `'chunked'` in chunks without one. `stop()` takes it off the network, as a server that is
-/// switched off, and `start()` brings it back at the same address; `mounts` may be changed in between.
-export async function serve(mounts = { '/': site }, headers = {}, { compress } = {}) {
+/// switched off, and `start()` brings it back at the same address; `mounts` may be changed in between. `redirects`
+/// sends a path elsewhere, as many hosts send /index.html to /.
+export async function serve(mounts = { '/': site }, headers = {}, { compress, redirects = {} } = {}) {
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
+    if (redirects[path]) {
+      response.writeHead(301, { Location: redirects[path] }).end();
+      return;
+    }
     const prefix = Object.keys(served.mounts)
       .filter((mount) => path.startsWith(mount))
       .sort((a, b) => b.length - a.length)[0];
