@@ -1,3 +1,4 @@
+#include "engine/storage/preferences.h"
 #include "engine/ui/graphic.h"
 #include "game/core/static_setting.h"
 #include "playtest/campaign.h"
@@ -47,6 +48,16 @@ TEST_F(UpgradeWindow, TheTutorialsUpgradeCostsNoMoreThanThePlayerHas) {
         EXPECT_EQ(text("Update_damage/Level_UP/LVEL_Text"), "LVL\n2");
         EXPECT_FALSE(canTap(buyDamage));
         EXPECT_TRUE(canTap("Leave_upgrades"));
+    }
+}
+
+TEST_F(UpgradeWindow, TheStarOfANewLevelReadsInThePlayersLanguage) {
+    for (const auto& [language, words] : {std::pair{"ru-ru", "УР.\n2"}, {"fr-fr", "NIV.\n2"}}) {
+        open({}, 30);
+        preferences().setString("system_language", language);
+        game.tap("TutorBuyDamage/Update_damage/UP_Button");
+        game.run(3);
+        EXPECT_EQ(text("Update_damage/Level_UP/LVEL_Text"), words) << language;
     }
 }
 

@@ -219,7 +219,7 @@ Routine UpdateUI::fillBar(Stat stat) {
     if (stat == Stat::Health)
         number = toText(level().HeroHealthLevel * healthGain + healthBeforeFirstLevel);
     if (completed) {
-        textAt(bar.panel, "Level_UP/LVEL_Text") = fmt::format("LVL\n{}", bar.level);
+        textAt(bar.panel, "Level_UP/LVEL_Text") = fmt::format("{}\n{}", LocalisationNoAds::translate("LVL"), bar.level);
         bar.panel.child("Level_UP").get<Animator>().setTrigger("levelUp");
     }
 }
