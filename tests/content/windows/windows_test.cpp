@@ -71,22 +71,12 @@ std::u32string wordsOf(std::string text) {
     return words;
 }
 
-std::vector<std::string> formsOf(const std::string& cell) {
-    std::vector<std::string> forms{""};
-    for (const char c : cell)
-        if (c == '|')
-            forms.emplace_back();
-        else
-            forms.back() += c;
-    return forms;
-}
-
 /// The cells of one language, the longest first.
 std::vector<std::u32string> cellsOf(std::string_view language) {
     std::vector<std::u32string> cells;
     for (const auto& row : LocalisationNoAds::LocalisationConfigNoAds().localisationConfigRow)
         // A word that follows a count has a form for each kind of number, parted by bars.
-        for (const std::string& form : formsOf(row.in(language)))
+        for (const std::string& form : LocalisationNoAds::formsOf(row.in(language)))
             if (std::u32string words = wordsOf(form); !words.empty())
                 cells.push_back(words);
     for (const char* name : properNames)

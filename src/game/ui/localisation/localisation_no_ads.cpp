@@ -85,18 +85,22 @@ std::string LocalisationNoAds::translate(const std::string& english) {
 
 std::string LocalisationNoAds::translateCounted(const std::string& english, std::int64_t count) {
     const std::string language = playerLanguage();
-    const std::string cell = translate(english);
+    const std::vector<std::string> forms = formsOf(translate(english));
+    const std::int64_t n = count < 0 ? -count : count;
+    std::size_t form = n == 1 || (n == 0 && (language == "fr-fr" || language == "pt-br")) ? 0 : 1;
+    if (language == "ru-ru")
+        form = n % 10 == 1 && n % 100 != 11 ? 0 : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14) ? 1 : 2;
+    return forms[std::min(form, forms.size() - 1)];
+}
+
+std::vector<std::string> LocalisationNoAds::formsOf(const std::string& cell) {
     std::vector<std::string> forms{""};
     for (const char c : cell)
         if (c == '|')
             forms.emplace_back();
         else
             forms.back() += c;
-    const std::int64_t n = count < 0 ? -count : count;
-    std::size_t form = n == 1 || (n == 0 && (language == "fr-fr" || language == "pt-br")) ? 0 : 1;
-    if (language == "ru-ru")
-        form = n % 10 == 1 && n % 100 != 11 ? 0 : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14) ? 1 : 2;
-    return forms[std::min(form, forms.size() - 1)];
+    return forms;
 }
 
 void LocalisationNoAds::SetLocalization() {

@@ -55,6 +55,8 @@ public:
     /// The form of a word that goes with that count. Its cell holds a form for each kind of number in that language,
     /// parted by bars: one and more ("mission|missions"), or in Russian one, a few and many.
     static std::string translateCounted(const std::string& english, std::int64_t count);
+    /// The forms of a word that a cell of the table holds, split at its bars.
+    static std::vector<std::string> formsOf(const std::string& cell);
 
     void SetLocalization();
 
