@@ -202,6 +202,17 @@ describe('storage that the browser refuses', () => {
   }
 });
 
+/// A fresh player in the first lobby, once the page has stored the consent; `before` is the folder as then stored.
+async function inTheLobbyWithTheConsentStored() {
+  const context = await shared.browser.createBrowserContext();
+  const page = await openPage(context, shared.server.url);
+  await gameShown(page);
+  await passConsent(page);
+  await lineAfter(page, /Text :->HOLD TO AIM<-/);
+  const before = await storedUntil(page, (files) => files['/data/consent.json'], 'the consent');
+  return { context, page, before };
+}
+
 describe('damaged records, and storage that goes away', () => {
   const file = 0o100666;
   /// Records of the data folder that cannot be read, beside the saves of contract 21 (see saves.mjs for the form).
@@ -247,12 +258,7 @@ describe('damaged records, and storage that goes away', () => {
   });
 
   test('storage cleared while the game runs is opened again at the next storing, which stores every file', async () => {
-    const context = await shared.browser.createBrowserContext();
-    const page = await openPage(context, shared.server.url);
-    await gameShown(page);
-    await passConsent(page);
-    await lineAfter(page, /Text :->HOLD TO AIM<-/);
-    const before = await storedUntil(page, (files) => files['/data/consent.json'], 'the consent');
+    const { context, page, before } = await inTheLobbyWithTheConsentStored();
 
     const session = await page.createCDPSession();
     await session.send('Storage.clearDataForOrigin', { origin: shared.server.url.slice(0, -1), storageTypes: 'indexeddb' });
@@ -270,12 +276,7 @@ describe('damaged records, and storage that goes away', () => {
   });
 
   test('a connection that the browser ends without a close event is opened again after a failed storing', async () => {
-    const context = await shared.browser.createBrowserContext();
-    const page = await openPage(context, shared.server.url);
-    await gameShown(page);
-    await passConsent(page);
-    await lineAfter(page, /Text :->HOLD TO AIM<-/);
-    const before = await storedUntil(page, (files) => files['/data/consent.json'], 'the consent');
+    const { context, page, before } = await inTheLobbyWithTheConsentStored();
 
     // The site's data is cleared, and the game's connection, told nothing, aborts every storing from then on.
     await page.evaluate(
