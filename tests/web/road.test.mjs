@@ -194,6 +194,24 @@ test('level 1 won and its reward claimed by touch resume at contract 2 with that
   assert.deepEqual(page.problems, []);
 });
 
+/// Ends the browser as a phone ends it: its process dies, with no time to store anything more.
+async function killBrowser(session) {
+  const chromium = session.browser.process();
+  const exited = new Promise((done) => chromium.once('exit', done));
+  chromium.kill('SIGKILL');
+  await exited;
+}
+
+/// A new browser on the same profile finds the lobby of contract 2 with the money claimed.
+async function resumesAtContract2(session, claimed) {
+  session.browser = await launchBrowser(session.profile);
+  const resumed = await openGame(session.browser, '?dev');
+  await waitUntil('the lobby of contract 2 in the new browser', () => shows(resumed, 'CONTRACT 2'));
+  assert.equal((await ask(resumed, 'state')).scene, 'level_2');
+  assert.equal(number(await textOf(resumed, money)), claimed);
+  assert.deepEqual(resumed.problems, []);
+}
+
 test('a browser killed right after a claim resumes at contract 2 with that money', async (t) => {
   const session = await freshBrowser(t);
   const page = await openGame(session.browser, '?dev');
@@ -202,17 +220,9 @@ test('a browser killed right after a claim resumes at contract 2 with that money
   // Once the browser's storage holds what the game wrote, nothing of the browser is asked to close: its process dies.
   await waitForStoredSaves(page);
   assert.deepEqual(page.problems, []);
-  const chromium = session.browser.process();
-  const exited = new Promise((done) => chromium.once('exit', done));
-  chromium.kill('SIGKILL');
-  await exited;
+  await killBrowser(session);
 
-  session.browser = await launchBrowser(session.profile);
-  const resumed = await openGame(session.browser, '?dev');
-  await waitUntil('the lobby of contract 2 in the new browser', () => shows(resumed, 'CONTRACT 2'));
-  assert.equal((await ask(resumed, 'state')).scene, 'level_2');
-  assert.equal(number(await textOf(resumed, money)), claimed);
-  assert.deepEqual(resumed.problems, []);
+  await resumesAtContract2(session, claimed);
 });
 
 // As a phone ends a page that was swiped away: the browser's process dies a tenth of a second after the claim, with no
@@ -227,20 +237,12 @@ test('a browser killed a tenth of a second after the claim resumes at contract 2
   const tapped = await page.evaluate(() => performance.now());
   await new Promise((done) => setTimeout(done, 100));
   const storings = await page.evaluate(() => window.storings);
-  const chromium = session.browser.process();
-  const exited = new Promise((done) => chromium.once('exit', done));
-  chromium.kill('SIGKILL');
-  await exited;
+  await killBrowser(session);
   const since = (moment) => (moment - pressed).toFixed(0);
   t.diagnostic(`from the key that wins, in ms: claim tapped at ${since(tapped)}; ${storings
     .map((event) => (event.changed !== undefined ? `changed ${since(event.changed)}` : `stored ${since(event.stored)}`))
     .join(', ')}`);
   assert.ok(storings.every((event) => !event.failed));
 
-  session.browser = await launchBrowser(session.profile);
-  const resumed = await openGame(session.browser, '?dev');
-  await waitUntil('the lobby of contract 2 in the new browser', () => shows(resumed, 'CONTRACT 2'));
-  assert.equal((await ask(resumed, 'state')).scene, 'level_2');
-  assert.equal(number(await textOf(resumed, money)), claimed);
-  assert.deepEqual(resumed.problems, []);
+  await resumesAtContract2(session, claimed);
 });
