@@ -15,16 +15,20 @@ import {
   tap,
   waitForGame,
 } from './support/browser.mjs';
+import { storedRecords } from './support/saves.mjs';
 import {
   complaints,
   desktop,
   fireButton,
   fireButtonOnDesktop,
   gameName,
+  gameShown,
   lineAfter,
   linesLike,
   openPage,
   passConsent,
+  peek,
+  peekUntil,
 } from './support/page.mjs';
 
 const shared = sharedBrowser();
@@ -342,6 +346,25 @@ describe('loading', () => {
       }
     });
   }
+
+  test('while the first screen waits, a worker rehearses each kind of scene and leaves the saves to the page', async () => {
+    const page = await openPage(await fresh(), shared.server.url);
+    await gameShown(page, 60000);
+    const { scenes, failure } = await peekUntil(page, 'rehearsal.ended', { timeout: 60000, what: 'the rehearsal' });
+    assert.equal(failure, undefined);
+    const played = scenes.split(', ');
+    assert.equal(played.length, 8, scenes);
+    assert.equal(played.filter((scene) => scene.endsWith(' (fired)')).length, 5, `the five levels fired: ${scenes}`);
+    // Only the page read the saves and stores them: it plays on, and its generation is the stored one.
+    await passConsent(page);
+    await lineAfter(page, /Text :->HOLD TO AIM<-/, { timeout: 30000 });
+    await peekUntil(page, 'Module.dataFolder.storing === 0 && !Module.dataFolder.stopped', { what: 'the storing' });
+    const records = await storedRecords(page);
+    assert.deepEqual(Object.keys(records).filter((key) => !key.startsWith('/data/') && key !== 'generation'), []);
+    assert.equal(Number(records.generation), await peek(page, 'Module.dataFolder.generation'));
+    assert.ok(records['/data/consent.json'], 'the consent is stored');
+    assert.deepEqual(complaints(page), []);
+  });
 
   test('a browser without WebGL 2 gets a plain sentence and nothing else', async () => {
     const asked = [], cancelled = [];

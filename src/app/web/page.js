@@ -167,6 +167,37 @@ function startDownloads() {
   };
 }
 
+/// While the first screen waits for a touch, a worker plays the game apart from the page, headless, in a folder of
+/// its own in memory (rehearsal.js): the browser compiles the game's code only as it first runs, and what the worker
+/// ran is compiled for the page too, so that the first level neither loads nor plays at the compiler's pace. It keeps
+/// nothing, and a worker that cannot run or fails changes nothing for the player. `rehearsed` settles when it ends.
+const rehearsal = {
+  began: 0,
+  ended: null,
+  rehearsed: null,
+  start(module, script, data) {
+    this.rehearsed = new Promise((done) => {
+      if (!window.Worker) {
+        done({ failure: 'no workers' });
+        return;
+      }
+      this.began = performance.now();
+      const worker = new Worker(fileOfBuild('rehearsal.js'));
+      const end = (outcome) => {
+        worker.terminate();
+        this.ended = { ...outcome, ms: performance.now() - this.began };
+        console.log(`Rehearsed in ${Math.round(this.ended.ms)} ms: ${outcome.scenes || outcome.failure}`);
+        done(this.ended);
+      };
+      worker.onmessage = ({ data }) => end(data);
+      worker.onerror = (error) => end({ failure: error.message || 'the worker failed' });
+      const width = canvas.clientWidth || 540;
+      const height = canvas.clientHeight || 960;
+      worker.postMessage({ module, script, data, width, height });
+    });
+  },
+};
+
 /// Where the page comes from a secure context (https, or this machine's own address), a worker keeps every file of the
 /// site, so that the next visit starts without a network. Elsewhere no worker can run, and the page plays as it is.
 function keepForOffline() {
@@ -195,6 +226,8 @@ async function start() {
     couldNotLoad(error);
     return;
   }
+  // The game's script may take the data over; the rehearsal gets a copy of its own.
+  const rehearsalData = data.slice(0);
   window.Module = {
     canvas,
     instantiateWasm: downloads.instantiate,
@@ -205,6 +238,7 @@ async function start() {
       showGame() {
         cover.classList.add('gone');
         keepForOffline();
+        downloads.wasm.then((module) => rehearsal.start(module, scriptAddress, rehearsalData));
       },
       showFailure(text) {
         fail(`The game stopped: ${text}`);
