@@ -24,6 +24,7 @@ EM_JS(char*, pageQuery, (), { return allocateUTF8(location.search); });
 EM_JS(void, fixCanvasSize, (int width, int height), { Module.page.fixCanvasSize(width, height); });
 EM_JS(void, showGame, (), { Module.page.showGame(); });
 EM_JS(void, showFailure, (const char* text), { Module.page.showFailure(UTF8ToString(text)); });
+EM_JS(void, showNoWebGL2, (), { Module.page.showNoWebGL2(); });
 EM_JS(void, storeDataFolderSoon, (), { Module.dataFolder.changed(); });
 EM_JS(void, storeDataFolderNow, (), { Module.dataFolder.store(); });
 EM_JS(bool, inRehearsal, (), { return !!Module.rehearsal; });
@@ -93,8 +94,15 @@ LaunchOptions launchOptions() {
 
 Game* game = nullptr;
 
-/// What ends the desktop's program ends the game here: it is logged and shown on the page.
+/// What ends the desktop's program ends the game here: it is logged and shown on the page. The page has only seen that
+/// the browser knows WebGL 2; one that cannot draw with it here fails as the game makes its context, and the page says
+/// so in its own words.
 void stop(const std::exception& failure) {
+    if (dynamic_cast<const NoDrawingContext*>(&failure)) {
+        showNoWebGL2();
+        log::warning("dustmark: {}", failure.what());
+        return;
+    }
     showFailure(failure.what());
     log::error("dustmark: {}", failure.what());
 }

@@ -208,13 +208,19 @@ function keepForOffline() {
   });
 }
 
+const needsWebGL2 =
+  'Dustmark needs WebGL 2, which this browser does not offer. Try a current Chrome, Firefox, Safari or Edge.';
+
 async function start() {
-  const downloads = startDownloads();
-  if (!document.createElement('canvas').getContext('webgl2')) {
-    downloads.cancel();
-    fail('Dustmark needs WebGL 2, which this browser does not offer. Try a current Chrome, Firefox, Safari or Edge.');
+  // A browser without WebGL 2 is told so before anything is fetched. One that knows it but cannot draw with it here
+  // (a graphics card that it refuses, say) is told the same once the game fails to make its context: a context made
+  // only to see whether one can be made would cost the first screen more than half a second where the drawing is done
+  // in software, and would hold up the WebAssembly as it streams in, which needs this thread.
+  if (!window.WebGL2RenderingContext) {
+    fail(needsWebGL2);
     return;
   }
+  const downloads = startDownloads();
   const couldNotLoad = (error) =>
     fail(`The game could not be loaded (${error.message}). Reload the page to try again.`);
   downloads.wasm.catch(couldNotLoad);
@@ -242,6 +248,9 @@ async function start() {
       },
       showFailure(text) {
         fail(`The game stopped: ${text}`);
+      },
+      showNoWebGL2() {
+        fail(needsWebGL2);
       },
       offerToPlayHere,
       fixCanvasSize(width, height) {
