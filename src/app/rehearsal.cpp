@@ -49,13 +49,11 @@ void tap(Vec2 where) {
     world().tick();
 }
 
-/// Taps the control once it shows; false when it never does.
-bool tapWhenShown(std::string_view path) {
+/// Taps the control once it shows, if it does.
+void tapWhenShown(std::string_view path) {
     runUntil([&] { return controlAt(path).has_value(); });
-    const std::optional<Vec2> where = controlAt(path);
-    if (where)
+    if (const std::optional<Vec2> where = controlAt(path))
         tap(*where);
-    return where.has_value();
 }
 
 /// A finger held down, moved a little across, and lifted: in a level it aims and fires, in the modes with a stick it
@@ -113,7 +111,7 @@ std::vector<Rehearsed> rehearse(const std::filesystem::path& scratchFolder, glm:
         load(loadScene(StaticSetting::sceneOfLevel(level)));
         played.push_back(playScene());
     }
-    // The other modes, from their buttons in a later lobby, as the player enters them.
+    // The curve bullet by its buttons in a later lobby, as a player enters it; then each other mode from that lobby.
     reach(levelOfTheOtherModes);
     const int laterLobby = StaticSetting::sceneOfLevel(levelOfTheOtherModes);
     load(loadScene(laterLobby));
