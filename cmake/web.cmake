@@ -24,7 +24,7 @@ add_executable(dustmark src/app/web/main.cpp)
 target_link_libraries(dustmark PRIVATE app)
 set_target_properties(dustmark PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SITE} SUFFIX .js)
 target_link_options(dustmark PRIVATE
-    -sENVIRONMENT=web
+    -sENVIRONMENT=web,worker
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     # The heap ends near 46 MB in the sniper row of the benchmark: the memory starts above that, and grows as far as a
     # phone lets one page go.
@@ -53,7 +53,7 @@ endfunction()
 
 # The page around it, and the icons for a phone's home screen, drawn from the game's own pictures. The page names the
 # game's files in its script tag; a test-only page beside it names its own.
-set(page_files ${PAGE}/page.js ${PAGE}/page.css ${PAGE}/manifest.webmanifest ${PAGE}/icon.svg
+set(page_files ${PAGE}/page.js ${PAGE}/rehearsal.js ${PAGE}/page.css ${PAGE}/manifest.webmanifest ${PAGE}/icon.svg
     ${CMAKE_SOURCE_DIR}/assets/pictures/startup/sunset.svg)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 foreach(size 180 192 512)
@@ -106,8 +106,9 @@ add_dependencies(playtest_page playtest_page_files)
 write_page(playtest_page_index playtest_page ${PLAYTEST_PAGE})
 
 # build-web/benchmark/index.html?trial=sniper plays one row of the benchmark with the desktop's bots, seed and
-# calendar, and writes its figures to the console.
+# calendar, after the game's rehearsal, and writes its figures to the console.
 set(BENCHMARK_PAGE ${CMAKE_BINARY_DIR}/benchmark)
 add_test_page(benchmark_page benchmark ${BENCHMARK_PAGE} tools/benchmark/web/main.cpp trials)
-copy_files(benchmark_page_files ${BENCHMARK_PAGE} ${CMAKE_SOURCE_DIR}/tools/benchmark/web/index.html)
+copy_files(benchmark_page_files ${BENCHMARK_PAGE} ${CMAKE_SOURCE_DIR}/tools/benchmark/web/index.html
+    ${PAGE}/rehearsal.js)
 add_dependencies(benchmark_page benchmark_page_files)

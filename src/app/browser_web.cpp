@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/page_options.h"
+#include "app/rehearsal.h"
 #include "app/tick_clock.h"
 #include "engine/audio/audio_device.h"
 #include "engine/base/log.h"
@@ -23,8 +24,13 @@ EM_JS(char*, pageQuery, (), { return allocateUTF8(location.search); });
 EM_JS(void, fixCanvasSize, (int width, int height), { Module.page.fixCanvasSize(width, height); });
 EM_JS(void, showGame, (), { Module.page.showGame(); });
 EM_JS(void, showFailure, (const char* text), { Module.page.showFailure(UTF8ToString(text)); });
+EM_JS(void, showNoWebGL2, (), { Module.page.showNoWebGL2(); });
 EM_JS(void, storeDataFolderSoon, (), { Module.dataFolder.changed(); });
 EM_JS(void, storeDataFolderNow, (), { Module.dataFolder.store(); });
+EM_JS(bool, inRehearsal, (), { return !!Module.rehearsal; });
+EM_JS(int, rehearsalWidth, (), { return Module.rehearsal.width; });
+EM_JS(int, rehearsalHeight, (), { return Module.rehearsal.height; });
+EM_JS(void, tellRehearsed, (const char* scenes), { Module.rehearsed(UTF8ToString(scenes)); });
 
 glm::ivec2 canvasSize() {
     double width = 0, height = 0;
@@ -88,8 +94,15 @@ LaunchOptions launchOptions() {
 
 Game* game = nullptr;
 
-/// What ends the desktop's program ends the game here: it is logged and shown on the page.
+/// What ends the desktop's program ends the game here: it is logged and shown on the page. The page has only seen that
+/// the browser knows WebGL 2; one that cannot draw with it here fails as the game makes its context, and the page says
+/// so in its own words.
 void stop(const std::exception& failure) {
+    if (dynamic_cast<const NoDrawingContext*>(&failure)) {
+        showNoWebGL2();
+        log::warning("dustmark: {}", failure.what());
+        return;
+    }
     showFailure(failure.what());
     log::error("dustmark: {}", failure.what());
 }
@@ -97,6 +110,10 @@ void stop(const std::exception& failure) {
 } // namespace
 
 void playInBrowser() try {
+    if (isRehearsal()) {
+        rehearseInWorker();
+        return;
+    }
     // Before the game starts, since starting it may already write, mend or set aside files.
     onFilesChanged(storeDataFolderSoon);
     game = new Game{launchOptions()};
@@ -116,6 +133,21 @@ void playInBrowser() try {
         0, false);
 } catch (const std::exception& failure) {
     stop(failure);
+}
+
+bool isRehearsal() {
+    return inRehearsal();
+}
+
+void rehearseInWorker() {
+    std::string told;
+    try {
+        for (const auto& [scene, fired] : rehearse("/rehearsal", {rehearsalWidth(), rehearsalHeight()}))
+            told += fmt::format("{}{}{}", told.empty() ? "" : ", ", scene, fired ? " (fired)" : "");
+    } catch (const std::exception& failure) {
+        told = fmt::format("failed: {}", failure.what());
+    }
+    tellRehearsed(told.c_str());
 }
 
 /// data_folder.js calls this when another tab of the same address takes the game over.

@@ -3,7 +3,8 @@
 // Like build/benchmark it is no test and never fails for being slow; it prints the figures beside their goals.
 //  - Every row of the benchmark, played by the same bot on the same seeded game, first by build/benchmark and then in
 //    headless Chromium by the test-only page build-web/benchmark/, and the ratios of their update medians, p99s and
-//    scene loads.
+//    scene loads. As the game's page does while its first screen waits for a touch, the benchmark's page has the game
+//    rehearse in a worker before the row begins; how long that took is printed with the row.
 //  - Every file of build-web/site compressed one by one as a web server sends it, with gzip and brotli.
 //  - The time from navigation to the first screen that takes a touch, the consent screen, on a phone emulated over
 //    127.0.0.1, in a fresh browser each time; and over an emulated phone network, from a server that sends gzip, with
@@ -118,6 +119,7 @@ async function browserRow(trial) {
       console.warn('The page is not cross-origin isolated: its clock is coarse, to a tenth of a millisecond');
     if (problems.length) console.warn(`The page's console had errors:\n  ${problems.join('\n  ')}`);
     row.memorySizeMb = (await page.evaluate(() => HEAP8.length)) / 1048576;
+    row.rehearsal = await page.evaluate(() => window.rehearsal);
     return row;
   } finally {
     await browser.close();
@@ -237,6 +239,8 @@ for (const trial of trials) {
   printRow(`${trial}`, [...cellsOf(desktop[trial]), '']);
   browser[trial] = await browserRow(trial);
   printRow('  browser', [...cellsOf(browser[trial]), Math.round(browser[trial].memorySizeMb)]);
+  const { rehearsal } = browser[trial];
+  console.log(`  after the game's rehearsal of ${Math.round(rehearsal.ms)} ms: ${rehearsal.scenes ?? rehearsal.failure}`);
 }
 
 console.log('\nBrowser / desktop, each row\'s update median and p99 and its scene load, in ms and as a ratio');

@@ -15,16 +15,20 @@ import {
   tap,
   waitForGame,
 } from './support/browser.mjs';
+import { storedRecords } from './support/saves.mjs';
 import {
   complaints,
   desktop,
   fireButton,
   fireButtonOnDesktop,
   gameName,
+  gameShown,
   lineAfter,
   linesLike,
   openPage,
   passConsent,
+  peek,
+  peekUntil,
 } from './support/page.mjs';
 
 const shared = sharedBrowser();
@@ -343,40 +347,67 @@ describe('loading', () => {
     });
   }
 
-  test('a browser without WebGL 2 gets a plain sentence and nothing else', async () => {
-    const asked = [], cancelled = [];
-    const page = await openPage(await fresh(), shared.server.url, {
-      async prepare(page) {
-        await page.evaluateOnNewDocument(() => {
-          const getContext = HTMLCanvasElement.prototype.getContext;
-          HTMLCanvasElement.prototype.getContext = function (kind, ...options) {
-            return kind === 'webgl2' ? null : getContext.call(this, kind, ...options);
-          };
-        });
-        // The files are asked for at once, beside the test that finds no WebGL 2, and given up when it does.
-        page.on('request', (request) => asked.push(new URL(request.url()).pathname));
-        page.on('requestfailed', (request) => cancelled.push(new URL(request.url()).pathname));
-      },
-    });
-    await page.waitForSelector('#cover.failed');
-    await sleep(500);
-    const shown = await page.evaluate(() => {
-      const cover = document.getElementById('cover'), status = document.getElementById('status');
-      const box = status.getBoundingClientRect();
-      return {
-        text: status.textContent,
-        opaque: getComputedStyle(cover).opacity === '1',
-        inside: box.top >= 0 && box.bottom <= innerHeight && box.left >= 0 && box.right <= innerWidth,
-        bar: getComputedStyle(document.getElementById('progress')).display,
-      };
-    });
-    assert.match(shown.text, /needs WebGL 2/);
-    assert.deepEqual({ ...shown, text: undefined }, { text: undefined, opaque: true, inside: true, bar: 'none' });
-    const game = (paths) => paths.filter((path) => path.startsWith('/dustmark')).sort();
-    assert.deepEqual(game(cancelled), game(asked), 'the game is not fetched');
-    assert.equal(await page.evaluate(() => typeof FS), 'undefined', "the game's script did not run");
+  test('while the first screen waits, a worker rehearses each kind of scene and leaves the saves to the page', async () => {
+    const page = await openPage(await fresh(), shared.server.url);
+    await gameShown(page, 60000);
+    const { scenes, failure } = await peekUntil(page, 'rehearsal.ended', { timeout: 60000, what: 'the rehearsal' });
+    assert.equal(failure, undefined);
+    const played = scenes.split(', ');
+    assert.equal(played.length, 8, scenes);
+    assert.equal(played.filter((scene) => scene.endsWith(' (fired)')).length, 5, `the five levels fired: ${scenes}`);
+    // Only the page read the saves and stores them: it plays on, and its generation is the stored one.
+    await passConsent(page);
+    await lineAfter(page, /Text :->HOLD TO AIM<-/, { timeout: 30000 });
+    await peekUntil(page, 'Module.dataFolder.storing === 0 && !Module.dataFolder.stopped', { what: 'the storing' });
+    const records = await storedRecords(page);
+    assert.deepEqual(Object.keys(records).filter((key) => !key.startsWith('/data/') && key !== 'generation'), []);
+    assert.equal(Number(records.generation), await peek(page, 'Module.dataFolder.generation'));
+    assert.ok(records['/data/consent.json'], 'the consent is stored');
     assert.deepEqual(complaints(page), []);
   });
+
+  // A browser that lacks WebGL 2 fetches nothing of the game; one that has it but cannot draw with it here finds out as
+  // the game makes its context. Both say so in one plain sentence, and nothing else.
+  const withoutWebGL2 = [
+    { what: 'has no WebGL 2', lacksInterface: true },
+    { what: 'cannot draw with WebGL 2 here', lacksInterface: false },
+  ];
+  for (const { what, lacksInterface } of withoutWebGL2) {
+    test(`a browser that ${what} gets a plain sentence and nothing else`, async () => {
+      const asked = [];
+      const page = await openPage(await fresh(), shared.server.url, {
+        async prepare(page) {
+          await page.evaluateOnNewDocument((lacksInterface) => {
+            if (lacksInterface) delete window.WebGL2RenderingContext;
+            const getContext = HTMLCanvasElement.prototype.getContext;
+            HTMLCanvasElement.prototype.getContext = function (kind, ...options) {
+              return kind === 'webgl2' ? null : getContext.call(this, kind, ...options);
+            };
+          }, lacksInterface);
+          page.on('request', (request) => asked.push(new URL(request.url()).pathname));
+        },
+      });
+      await page.waitForSelector('#cover.failed');
+      await sleep(500);
+      const shown = await page.evaluate(() => {
+        const cover = document.getElementById('cover'), status = document.getElementById('status');
+        const box = status.getBoundingClientRect();
+        return {
+          text: status.textContent,
+          opaque: getComputedStyle(cover).opacity === '1',
+          inside: box.top >= 0 && box.bottom <= innerHeight && box.left >= 0 && box.right <= innerWidth,
+          bar: getComputedStyle(document.getElementById('progress')).display,
+        };
+      });
+      assert.match(shown.text, /^Dustmark needs WebGL 2/);
+      assert.deepEqual({ ...shown, text: undefined }, { text: undefined, opaque: true, inside: true, bar: 'none' });
+      if (lacksInterface) {
+        assert.deepEqual(asked.filter((path) => path.startsWith('/dustmark')), [], 'the game is not fetched');
+        assert.equal(await page.evaluate(() => typeof FS), 'undefined', "the game's script did not run");
+      }
+      assert.deepEqual(complaints(page, [/no OpenGL ES 3 context/]), []);
+    });
+  }
 });
 
 /// The width and height of a PNG, from its header.

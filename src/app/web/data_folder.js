@@ -516,6 +516,9 @@ function sleep(milliseconds) {
   return new Promise((done) => setTimeout(done, milliseconds));
 }
 
-Module.preRun = [].concat(Module.preRun || [], () => Module.dataFolder.load());
-// The game stores its progress as the page is hidden, and then the folder at once (see browser_web.cpp).
-addEventListener('pagehide', () => Module.dataFolder.store());
+// A rehearsal (rehearsal.js) plays in a folder of its own in memory, and never touches the player's.
+if (!Module.rehearsal) {
+  Module.preRun = [].concat(Module.preRun || [], () => Module.dataFolder.load());
+  // The game stores its progress as the page is hidden, and then the folder at once (see browser_web.cpp).
+  addEventListener('pagehide', () => Module.dataFolder.store());
+}

@@ -167,6 +167,37 @@ function startDownloads() {
   };
 }
 
+/// While the first screen waits for a touch, a worker plays the game apart from the page, headless, in a folder of
+/// its own in memory (rehearsal.js): the browser compiles the game's code only as it first runs, and what the worker
+/// ran is compiled for the page too, so that the first level neither loads nor plays at the compiler's pace. It keeps
+/// nothing, and a worker that cannot run or fails changes nothing for the player. `rehearsed` settles when it ends.
+const rehearsal = {
+  began: 0,
+  ended: null,
+  rehearsed: null,
+  start(module, script, data) {
+    this.rehearsed = new Promise((done) => {
+      if (!window.Worker) {
+        done({ failure: 'no workers' });
+        return;
+      }
+      this.began = performance.now();
+      const worker = new Worker(fileOfBuild('rehearsal.js'));
+      const end = (outcome) => {
+        worker.terminate();
+        this.ended = { ...outcome, ms: performance.now() - this.began };
+        console.log(`Rehearsed in ${Math.round(this.ended.ms)} ms: ${outcome.scenes || outcome.failure}`);
+        done(this.ended);
+      };
+      worker.onmessage = ({ data }) => end(data);
+      worker.onerror = (error) => end({ failure: error.message || 'the worker failed' });
+      const width = canvas.clientWidth || 540;
+      const height = canvas.clientHeight || 960;
+      worker.postMessage({ module, script, data, width, height });
+    });
+  },
+};
+
 /// Where the page comes from a secure context (https, or this machine's own address), a worker keeps every file of the
 /// site, so that the next visit starts without a network. Elsewhere no worker can run, and the page plays as it is.
 function keepForOffline() {
@@ -177,13 +208,19 @@ function keepForOffline() {
   });
 }
 
+const needsWebGL2 =
+  'Dustmark needs WebGL 2, which this browser does not offer. Try a current Chrome, Firefox, Safari or Edge.';
+
 async function start() {
-  const downloads = startDownloads();
-  if (!document.createElement('canvas').getContext('webgl2')) {
-    downloads.cancel();
-    fail('Dustmark needs WebGL 2, which this browser does not offer. Try a current Chrome, Firefox, Safari or Edge.');
+  // A browser without WebGL 2 is told so before anything is fetched. One that knows it but cannot draw with it here
+  // (a graphics card that it refuses, say) is told the same once the game fails to make its context: a context made
+  // only to see whether one can be made would cost the first screen more than half a second where the drawing is done
+  // in software, and would hold up the WebAssembly as it streams in, which needs this thread.
+  if (!window.WebGL2RenderingContext) {
+    fail(needsWebGL2);
     return;
   }
+  const downloads = startDownloads();
   const couldNotLoad = (error) =>
     fail(`The game could not be loaded (${error.message}). Reload the page to try again.`);
   downloads.wasm.catch(couldNotLoad);
@@ -195,6 +232,8 @@ async function start() {
     couldNotLoad(error);
     return;
   }
+  // The game's script may take the data over; the rehearsal gets a copy of its own.
+  const rehearsalData = data.slice(0);
   window.Module = {
     canvas,
     instantiateWasm: downloads.instantiate,
@@ -205,9 +244,13 @@ async function start() {
       showGame() {
         cover.classList.add('gone');
         keepForOffline();
+        downloads.wasm.then((module) => rehearsal.start(module, scriptAddress, rehearsalData));
       },
       showFailure(text) {
         fail(`The game stopped: ${text}`);
+      },
+      showNoWebGL2() {
+        fail(needsWebGL2);
       },
       offerToPlayHere,
       fixCanvasSize(width, height) {

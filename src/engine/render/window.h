@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/log.h"
 #include "engine/base/math.h"
 
 #include <filesystem>
@@ -10,10 +11,18 @@ union SDL_Event;
 
 namespace dustmark {
 
+/// What a Window throws when it gets no OpenGL ES 3 context to draw with: in a browser, one that has no WebGL 2, or
+/// cannot draw with it on this device.
+class NoDrawingContext : public EngineError {
+public:
+    using EngineError::EngineError;
+};
+
 /// The resizable window in which the running world is seen and touched. The mouse is finger 0.
 class Window {
 public:
-    /// Shrinks to fit a smaller desktop. Without a display or a GL context it throws an EngineError that says so.
+    /// Shrinks to fit a smaller desktop. Without a display it throws an EngineError that says so, and without a GL
+    /// context a NoDrawingContext.
     Window(const std::string& title, glm::ivec2 size);
     ~Window();
 

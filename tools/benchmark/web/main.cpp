@@ -1,5 +1,8 @@
 // One row of the benchmark in a browser's page: index.html?trial=sniper. It plays the trial as the desktop's
 // benchmark does, with the same bot, seed and calendar, and writes the figures to the console as one line of JSON.
+// Before the trial the page has the program rehearse in a worker, as the game's page does while its first screen
+// waits for a touch, and waits for it to end.
+#include "app/browser.h"
 #include "benchmark/trials.h"
 
 #include <emscripten.h>
@@ -10,7 +13,7 @@ using namespace dustmark;
 
 namespace {
 
-EM_JS(char*, pageQuery, (), { return allocateUTF8(location.search); });
+EM_JS(char*, trialQuery, (), { return allocateUTF8(location.search); });
 
 /// The value of `trial=` in a query string such as "?trial=sniper".
 std::string trialNamed(std::string_view query) {
@@ -39,7 +42,11 @@ Json run(const std::string& name) {
 } // namespace
 
 int main() {
-    const std::unique_ptr<char, decltype(&std::free)> query{pageQuery(), &std::free};
+    if (isRehearsal()) {
+        rehearseInWorker();
+        return 0;
+    }
+    const std::unique_ptr<char, decltype(&std::free)> query{trialQuery(), &std::free};
     const std::string name = trialNamed(query.get());
     Json line;
     try {

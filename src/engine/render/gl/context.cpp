@@ -1,6 +1,7 @@
 #include "engine/render/gl/context.h"
 
 #include "engine/base/log.h"
+#include "engine/render/window.h"
 
 namespace dustmark::gl {
 
@@ -19,8 +20,11 @@ void Context::open(const std::string& title, glm::ivec2 size, Uint32 flags) {
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                flags | SDL_WINDOW_OPENGL);
     _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
-    if (!_context)
-        giveUp("no OpenGL ES 3 context");
+    if (!_context) {
+        const std::string reason = SDL_GetError();
+        close();
+        throw NoDrawingContext(fmt::format("no OpenGL ES 3 context: {}", reason));
+    }
 }
 
 void Context::close() {
