@@ -31,6 +31,7 @@ EM_JS(bool, inRehearsal, (), { return !!Module.rehearsal; });
 EM_JS(int, rehearsalWidth, (), { return Module.rehearsal.width; });
 EM_JS(int, rehearsalHeight, (), { return Module.rehearsal.height; });
 EM_JS(void, tellRehearsed, (const char* scenes), { Module.rehearsed(UTF8ToString(scenes)); });
+EM_JS(void, tellRehearsalFailed, (const char* why), { Module.rehearsalFailed(UTF8ToString(why)); });
 
 glm::ivec2 canvasSize() {
     double width = 0, height = 0;
@@ -140,14 +141,14 @@ bool isRehearsal() {
 }
 
 void rehearseInWorker() {
-    std::string told;
     try {
+        std::string scenes;
         for (const auto& [scene, fired] : rehearse("/rehearsal", {rehearsalWidth(), rehearsalHeight()}))
-            told += fmt::format("{}{}{}", told.empty() ? "" : ", ", scene, fired ? " (fired)" : "");
+            scenes += fmt::format("{}{}{}", scenes.empty() ? "" : ", ", scene, fired ? " (fired)" : "");
+        tellRehearsed(scenes.c_str());
     } catch (const std::exception& failure) {
-        told = fmt::format("failed: {}", failure.what());
+        tellRehearsalFailed(failure.what());
     }
-    tellRehearsed(told.c_str());
 }
 
 /// data_folder.js calls this when another tab of the same address takes the game over.

@@ -60,7 +60,7 @@ void tapWhenShown(std::string_view path) {
 /// walks, and elsewhere it presses what is there.
 void holdAndSweep(Vec2 from) {
     constexpr int finger = 0;
-    constexpr float heldSeconds = 1.2f;
+    constexpr float heldSeconds = 2.5f;
     input().press(finger, from);
     world().tick();
     for (float held = 0; held < heldSeconds; held += tickSeconds) {

@@ -21,7 +21,7 @@ struct Rehearsed {
 /// A browser compiles the game's code only as it first runs, and at first into slow code. In a browser this runs in a
 /// worker on the page's own compiled module while the first screen waits for a touch (web/rehearsal.js): what the
 /// worker has run is compiled for the page as well, so that neither the first scene's load nor the first shots wait
-/// for the compiler. Fails, as an EngineError, only where the game itself would not start.
+/// for the compiler. Throws where the game itself would not start, or the scratch folder cannot be written.
 std::vector<Rehearsed> rehearse(const std::filesystem::path& scratchFolder, glm::ivec2 screenSize);
 
 } // namespace dustmark

@@ -21,8 +21,10 @@ TEST(Rehearsal, PlaysEachKindOfSceneAndFiresInEveryLevelWithoutAnEngineError) {
         if (level == log::Level::Engine)
             engineErrors.push_back(line);
     });
+    struct SinkBack {
+        ~SinkBack() { log::setSink({}); }
+    } sinkBack;
     const std::vector<Rehearsed> played = rehearse(scratch.path() / "rehearsal", {540, 960});
-    log::setSink({});
 
     EXPECT_THAT(engineErrors, IsEmpty());
     std::vector<std::string> scenes, fired;
@@ -32,7 +34,7 @@ TEST(Rehearsal, PlaysEachKindOfSceneAndFiresInEveryLevelWithoutAnEngineError) {
             fired.push_back(scene);
     }
     // The four rigs' levels and the curve bullet, each fired from its button; then the shooter, the arena and the town.
-    EXPECT_THAT(scenes, ElementsAre("level_1", StartsWith("level_4"), StartsWith("level_8"), StartsWith("level_12"),
+    ASSERT_THAT(scenes, ElementsAre("level_1", StartsWith("level_4"), StartsWith("level_8"), StartsWith("level_12"),
                                     StartsWith("level_curve"), StartsWith("shooter_"), "deathmatch",
                                     StartsWith("level_arcade")));
     EXPECT_THAT(fired, ElementsAreArray(std::span{scenes}.first(5)));

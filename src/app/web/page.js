@@ -1,4 +1,4 @@
-// The page around the game: it checks that the browser can draw it, shows the progress while the files arrive,
+// The page around the game: it checks that the browser knows WebGL 2, shows the progress while the files arrive,
 // hands them to the game's script, and takes the cover away once the game has drawn its first picture.
 'use strict';
 
@@ -170,31 +170,39 @@ function startDownloads() {
 /// While the first screen waits for a touch, a worker plays the game apart from the page, headless, in a folder of
 /// its own in memory (rehearsal.js): the browser compiles the game's code only as it first runs, and what the worker
 /// ran is compiled for the page too, so that the first level neither loads nor plays at the compiler's pace. It keeps
-/// nothing, and a worker that cannot run or fails changes nothing for the player. `rehearsed` settles when it ends.
+/// nothing, and a worker that cannot run, fails or takes too long is ended and changes nothing for the player. `ended`
+/// tells how it went.
 const rehearsal = {
+  /// Far longer than a rehearsal takes on a slow phone; a worker that is still at it holds a second heap.
+  longestMs: 60000,
   began: 0,
   ended: null,
-  rehearsed: null,
+  /// Takes `data`, a copy of the game's data of its own, over.
   start(module, script, data) {
-    this.rehearsed = new Promise((done) => {
-      if (!window.Worker) {
-        done({ failure: 'no workers' });
-        return;
-      }
-      this.began = performance.now();
-      const worker = new Worker(fileOfBuild('rehearsal.js'));
-      const end = (outcome) => {
-        worker.terminate();
-        this.ended = { ...outcome, ms: performance.now() - this.began };
-        console.log(`Rehearsed in ${Math.round(this.ended.ms)} ms: ${outcome.scenes || outcome.failure}`);
-        done(this.ended);
-      };
-      worker.onmessage = ({ data }) => end(data);
-      worker.onerror = (error) => end({ failure: error.message || 'the worker failed' });
-      const width = canvas.clientWidth || 540;
-      const height = canvas.clientHeight || 960;
-      worker.postMessage({ module, script, data, width, height });
-    });
+    this.began = performance.now();
+    let worker = null, timer = 0;
+    const end = (outcome) => {
+      if (this.ended) return;
+      clearTimeout(timer);
+      if (worker) worker.terminate();
+      this.ended = { ...outcome, ms: performance.now() - this.began };
+      console.log(`Rehearsed in ${Math.round(this.ended.ms)} ms: ${outcome.scenes || `no, ${outcome.failure}`}`);
+    };
+    try {
+      worker = new Worker(fileOfBuild('rehearsal.js'));
+    } catch (error) {
+      end({ failure: error.message });
+      return;
+    }
+    worker.onmessage = ({ data }) => end(data);
+    worker.onerror = (error) => {
+      error.preventDefault();
+      end({ failure: error.message || 'the worker failed' });
+    };
+    timer = setTimeout(() => end({ failure: `it took over ${this.longestMs} ms` }), this.longestMs);
+    const width = canvas.clientWidth || 540;
+    const height = canvas.clientHeight || 960;
+    worker.postMessage({ module, script, data, width, height }, [data]);
   },
 };
 
@@ -233,7 +241,7 @@ async function start() {
     return;
   }
   // The game's script may take the data over; the rehearsal gets a copy of its own.
-  const rehearsalData = data.slice(0);
+  let rehearsalData = data.slice(0);
   window.Module = {
     canvas,
     instantiateWasm: downloads.instantiate,
@@ -244,7 +252,10 @@ async function start() {
       showGame() {
         cover.classList.add('gone');
         keepForOffline();
-        downloads.wasm.then((module) => rehearsal.start(module, scriptAddress, rehearsalData));
+        downloads.wasm.then((module) => {
+          if (window.Worker && rehearsalData) rehearsal.start(module, scriptAddress, rehearsalData);
+          rehearsalData = null;
+        });
       },
       showFailure(text) {
         fail(`The game stopped: ${text}`);

@@ -4,11 +4,16 @@
 // done. It never opens the player's storage. The browser compiles the code that the worker runs for the page too.
 'use strict';
 
+// The game's program runs within `receive`: whatever escapes it, or keeps it from starting, is told as a failure.
+const failed = (error) => postMessage({ failure: String((error && error.message) || error) });
+
 onmessage = ({ data: { module, script, data, width, height } }) => {
   self.Module = {
     rehearsal: { width, height },
     instantiateWasm(imports, receive) {
-      WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module));
+      WebAssembly.instantiate(module, imports)
+        .then((instance) => receive(instance, module))
+        .catch(failed);
       return {};
     },
     getPreloadedPackage: () => data,
@@ -17,7 +22,12 @@ onmessage = ({ data: { module, script, data, width, height } }) => {
     rehearsed(scenes) {
       postMessage({ scenes });
     },
-    onAbort: (what) => postMessage({ failure: String(what) }),
+    rehearsalFailed: failed,
+    onAbort: failed,
   };
-  importScripts(script);
+  try {
+    importScripts(script);
+  } catch (error) {
+    failed(error);
+  }
 };

@@ -19,6 +19,7 @@ void Context::open(const std::string& title, glm::ivec2 size, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                flags | SDL_WINDOW_OPENGL);
+    // In a browser a window is its canvas, and either fails only where WebGL 2 does.
     _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
     if (!_context) {
         const std::string reason = SDL_GetError();
