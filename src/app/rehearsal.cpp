@@ -6,6 +6,7 @@
 #include "engine/scene/time.h"
 #include "engine/storage/files.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/interface.h"
 #include "game/core/save.h"
 #include "game/core/static_setting.h"
 
@@ -20,6 +21,8 @@ constexpr int levelOfTheOtherModes = 21;
 constexpr float settlingSeconds = 1;
 constexpr float longestWaitSeconds = 10;
 constexpr int touchesPerScene = 3;
+/// The windows that a lobby opens over its fire button for a new player, by the button that puts each away.
+constexpr std::array windowsInTheWay{"ChallengeOffer/Panel/Later", "BonusAnnouncement/Panel/Ok"};
 /// Open ground in most scenes, and where a stick is.
 constexpr Vec2 openGround{0.5f, 0.55f}, lowerLeft{0.2f, 0.2f};
 
@@ -33,12 +36,18 @@ void runUntil(const std::function<bool()>& condition) {
         world().tick();
 }
 
-/// In viewport coordinates: the centre of the first usable control whose object's path ends in `path`, if any.
+/// In viewport coordinates: the centre of the first control whose object's path ends in `path` where a touch there
+/// would press it, if there is one: on the screen, usable and uncovered.
 std::optional<Vec2> controlAt(std::string_view path) {
-    for (const ui::Control* control : findAll<ui::Control>())
-        if (control->usable() && ('/' + control->object().path()).ends_with(fmt::format("/{}", path)))
-            if (const auto* rect = control->object().find<ui::Rect>())
-                return rect->localToScreen((Vec2{0.5f} - rect->pivot()) * rect->size()) / screenSize();
+    for (const ui::Control* control : findAll<ui::Control>()) {
+        const auto* rect = control->object().find<ui::Rect>();
+        if (!rect || !control->usable() || !('/' + control->object().path()).ends_with(fmt::format("/{}", path)))
+            continue;
+        const Vec2 centre = rect->localToScreen((Vec2{0.5f} - rect->pivot()) * rect->size());
+        const ui::Control* pressed = ui::controlAt(centre);
+        if (pressed && (pressed == control || pressed->object().isInside(control->object())))
+            return centre / screenSize();
+    }
     return std::nullopt;
 }
 
@@ -71,10 +80,23 @@ void holdAndSweep(Vec2 from) {
     run(1);
 }
 
+/// One after the other, as each may open the next; a window that will not go stays.
+void putAwayWindowsInTheWay() {
+    constexpr int mostWindows = 4;
+    for (int window = 0; window < mostWindows; ++window) {
+        const auto button = std::ranges::find_if(windowsInTheWay, [](const char* path) { return !!controlAt(path); });
+        if (button == windowsInTheWay.end())
+            return;
+        tap(*controlAt(*button));
+        run(settlingSeconds);
+    }
+}
+
 /// Watches the scene that has just begun and touches it: the level's fire button where there is one.
 Rehearsed playScene() {
     Rehearsed played{activeScene().name};
     run(settlingSeconds);
+    putAwayWindowsInTheWay();
     for (int touch = 0; touch < touchesPerScene; ++touch) {
         const std::optional<Vec2> button = controlAt("HELPER/button");
         played.fired |= button.has_value();
@@ -116,8 +138,12 @@ std::vector<Rehearsed> rehearse(const std::filesystem::path& scratchFolder, glm:
     const int laterLobby = StaticSetting::sceneOfLevel(levelOfTheOtherModes);
     load(loadScene(laterLobby));
     run(settlingSeconds);
-    for (const std::string_view button : {"Button_challenges", "Slot_curve_bullet/Button_Start"})
-        tapWhenShown(button);
+    // That lobby offers the curve bullet's challenge by itself; without the offer, the challenges' button leads there.
+    if (const std::optional<Vec2> offer = controlAt("ChallengeOffer/Panel/TryNow"))
+        tap(*offer);
+    else
+        for (const std::string_view button : {"Button_challenges", "Slot_curve_bullet/Button_Start"})
+            tapWhenShown(button);
     runUntil([&] { return activeScene().index != laterLobby; });
     played.push_back(playScene());
     using Entry = std::shared_ptr<const SceneLoad> (*)();

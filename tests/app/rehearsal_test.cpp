@@ -14,7 +14,10 @@ using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-TEST(Rehearsal, PlaysEachKindOfSceneAndFiresInEveryLevelWithoutAnEngineError) {
+/// The desktop's window, and a phone's page in CSS pixels.
+class Rehearsal : public testing::TestWithParam<glm::ivec2> {};
+
+TEST_P(Rehearsal, PlaysEachKindOfSceneAndFiresInEveryLevelWithoutAnEngineError) {
     TemporaryFolder scratch;
     std::vector<std::string> engineErrors;
     log::setSink([&](log::Level level, const std::string& line) {
@@ -24,7 +27,7 @@ TEST(Rehearsal, PlaysEachKindOfSceneAndFiresInEveryLevelWithoutAnEngineError) {
     struct SinkBack {
         ~SinkBack() { log::setSink({}); }
     } sinkBack;
-    const std::vector<Rehearsed> played = rehearse(scratch.path() / "rehearsal", {540, 960});
+    const std::vector<Rehearsed> played = rehearse(scratch.path() / "rehearsal", GetParam());
 
     EXPECT_THAT(engineErrors, IsEmpty());
     std::vector<std::string> scenes, fired;
@@ -39,6 +42,8 @@ TEST(Rehearsal, PlaysEachKindOfSceneAndFiresInEveryLevelWithoutAnEngineError) {
                                     StartsWith("level_arcade")));
     EXPECT_THAT(fired, ElementsAreArray(std::span{scenes}.first(5)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, Rehearsal, testing::Values(glm::ivec2{540, 960}, glm::ivec2{390, 844}));
 
 } // namespace
 } // namespace dustmark

@@ -355,6 +355,7 @@ describe('loading', () => {
     const played = scenes.split(', ');
     assert.equal(played.length, 8, scenes);
     assert.equal(played.filter((scene) => scene.endsWith(' (fired)')).length, 5, `the five levels fired: ${scenes}`);
+    assert.match(played[4], /^level_curve_\d+ \(fired\)$/, 'the curve bullet from the lobby of a later level');
     // Only the page read the saves and stores them: it plays on, and its generation is the stored one.
     await passConsent(page);
     await lineAfter(page, /Text :->HOLD TO AIM<-/, { timeout: 30000 });
