@@ -44,8 +44,7 @@ std::optional<Vec2> controlAt(std::string_view path) {
         if (!rect || !control->usable() || !('/' + control->object().path()).ends_with(fmt::format("/{}", path)))
             continue;
         const Vec2 centre = rect->localToScreen((Vec2{0.5f} - rect->pivot()) * rect->size());
-        const ui::Control* pressed = ui::controlAt(centre);
-        if (pressed && (pressed == control || pressed->object().isInside(control->object())))
+        if (centre == glm::clamp(centre, Vec2{}, screenSize()) && ui::controlAt(centre) == control)
             return centre / screenSize();
     }
     return std::nullopt;
@@ -84,10 +83,12 @@ void holdAndSweep(Vec2 from) {
 void putAwayWindowsInTheWay() {
     constexpr int mostWindows = 4;
     for (int window = 0; window < mostWindows; ++window) {
-        const auto button = std::ranges::find_if(windowsInTheWay, [](const char* path) { return !!controlAt(path); });
-        if (button == windowsInTheWay.end())
+        std::optional<Vec2> button;
+        for (const char* path : windowsInTheWay)
+            button = button ? button : controlAt(path);
+        if (!button)
             return;
-        tap(*controlAt(*button));
+        tap(*button);
         run(settlingSeconds);
     }
 }
@@ -123,7 +124,7 @@ std::vector<Rehearsed> rehearse(const std::filesystem::path& scratchFolder, glm:
     writeFile(scratchFolder / "consent.json", R"({"language": "en"})");
     Application application{{.dataFolder = scratchFolder, .screenSize = screenSize}};
     std::vector<Rehearsed> played;
-    // The road of a new player: the first screen, the first level's lobby, and each kind of rig's level after it.
+    // The road of a new player: through the first screen to the first level, and each kind of rig's level after it.
     application.start();
     const int firstScene = StaticSetting::sceneOfLevel(rehearsedLevels.front());
     runUntil([&] { return activeScene().index == firstScene; });
