@@ -22,8 +22,14 @@ constexpr float fingerSide = 44;
 constexpr const char* languages[]{"en-en", "ru-ru", "de-de", "es-es", "pt-pt", "fr-fr", "pt-br"};
 
 /// Where the interface shows names of players, and of languages in their own words, which no table translates.
-constexpr const char* nameFields[]{"LeaderBoard/List/Rows/Content/*/Row_*/Name", "Consent/Language",
-                                   "Consent/Language/List/Box/Options/Content/*", "Health bar/Container/Name"};
+constexpr const char* nameFields[]{"LeaderBoard/List/Rows/Content/*/Row_*/Name",
+                                   "Consent/Language",
+                                   "Consent/Language/List/Box/Options/Content/*",
+                                   "Health bar/Container/Name",
+                                   "Feed/Kill/Killer",
+                                   "Feed/Kill/Victim",
+                                   "Board/Place*/Fighter/Name",
+                                   "WinWindow/Panel/Ranking/Row*/Name"};
 /// Captions read side by side, which are shown at one size, and no smaller than three quarters of the size that they
 /// are written at.
 const std::vector<std::vector<std::string>> rowsOfCaptions{
@@ -33,6 +39,7 @@ const std::vector<std::vector<std::string>> rowsOfCaptions{
     {"Canvas/Buttons/Button_shop/Text", "Canvas/Buttons/Button_town/Text", "RightButtons/Button_challenges/Text",
      "Canvas/Button_noads/Text"},
     {"Rewards/reward/Text", "Rewards/headShot/Text", "Rewards/gold/Text", "Rewards/cards/Text"},
+    {"WinWindow/Panel/Reward/Caption", "WinWindow/Panel/Loot/Caption"},
 };
 
 constexpr float smallestShare = 0.75f;
@@ -164,6 +171,9 @@ protected:
 
         enterLevel(21);
         visit("the deathmatch", {"Tab_challenges", "Slot_deathmatch/Button_Start"});
+        // The hero stands still until the clock has run out.
+        ASSERT_TRUE(game.runUntil([] { return canTap("WinWindow/Panel/Claim"); }, 70));
+        visit("the deathmatch's results", {});
         enterLevel(21);
         visit("the shooter", {"Tab_challenges", "Slot_shooter/Button_Start"});
 
