@@ -150,6 +150,11 @@ std::error_code commitFolder(const fs::path& folder, const std::vector<Change>& 
             return error;
         }
     }
+    // The new names too, not only the bytes under them, or a power cut may bring the old files back.
+    if (sync) {
+        if (const std::error_code error = fileops::syncFolder(folder))
+            return error;
+    }
     if (recorded)
         fileops::remove(recordPath); // else the next commit or start removes it: every rename is done
     return {};

@@ -40,6 +40,9 @@ std::error_code remove(const std::filesystem::path& path);
 /// a link is removed (a link's target is left as it is), and a folder is set aside.
 std::error_code clearName(const std::filesystem::path& path);
 
+/// Makes the renames and removals in the folder so far outlast a power cut.
+std::error_code syncFolder(const std::filesystem::path& folder);
+
 /// A name beside the file's that nothing has yet, so that what is set aside there overwrites nothing.
 std::filesystem::path nameAside(const std::filesystem::path& path);
 

@@ -121,6 +121,26 @@ std::error_code remove(const fs::path& path) {
     return error;
 }
 
+std::error_code syncFolder(const fs::path& folder) {
+#ifdef __EMSCRIPTEN__
+    // The browser's storing of the folder is what outlasts the page.
+    (void)folder;
+    return {};
+#else
+    if (const std::error_code error = announce(FileOperation::Kind::Sync, folder))
+        return error;
+    const int file = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (file < 0)
+        return lastError();
+    std::error_code error;
+    // A file system that cannot sync a folder keeps its names in order by itself.
+    if (fsync(file) != 0 && errno != EINVAL)
+        error = lastError();
+    close(file);
+    return error;
+#endif
+}
+
 fs::path nameAside(const fs::path& path) {
     fs::path aside = path.string() + ".unreadable";
     for (int number = 2; fileExistsOnDisk(aside); ++number)

@@ -68,9 +68,9 @@ TEST_F(Commits, AProgramEndedAtAnyStepOfACommitStartsWithAllOfItOrNone) {
     changeAll(game);
     fileOperationWatcher() = {};
     using enum FileOperation::Kind;
-    // Two new files, synced; the record, synced; a removal and two renames; the record removed.
+    // Two new files, synced; the record, synced; a removal and two renames, and the folder synced; the record removed.
     EXPECT_EQ(steps, (std::vector{Create, Write, Sync, Create, Write, Sync, Create, Write, Sync, Remove, Rename, Rename,
-                                  Remove}));
+                                  Sync, Remove}));
     atEachStep.push_back(contentsOf(game));
     EXPECT_EQ(atEachStep.back(), after);
 
@@ -82,7 +82,7 @@ TEST_F(Commits, AProgramEndedAtAnyStepOfACommitStartsWithAllOfItOrNone) {
         EXPECT_TRUE(started == before || started == after) << "ended before step " << step;
         rolledForward += started == after && atEachStep[step] != after;
     }
-    EXPECT_EQ(rolledForward, 5) << "a commit whose record is written is finished at the start";
+    EXPECT_EQ(rolledForward, 6) << "a commit whose record is written is finished at the start";
 }
 
 TEST_F(Commits, ACommitThatFailsAtAnyStepChangesNoFileTheGameReadsAndALaterOneHoldsEverything) {
@@ -119,8 +119,10 @@ TEST_F(Commits, ACommitThatFailsAtAnyStepChangesNoFileTheGameReadsAndALaterOneHo
 TEST_F(Commits, AMomentWaitsForItsEndAndOneFileNeedsNoRecord) {
     const fs::path save = folder.path() / "save";
     std::vector<FileOperation::Kind> steps;
+    std::vector<fs::path> paths;
     fileOperationWatcher() = [&](const FileOperation& step) {
         steps.push_back(step.kind);
+        paths.push_back(step.path);
         return std::error_code{};
     };
     {
@@ -133,10 +135,16 @@ TEST_F(Commits, AMomentWaitsForItsEndAndOneFileNeedsNoRecord) {
         EXPECT_FALSE(fileExistsOnDisk(save));
         EXPECT_EQ(readFile(save), "second");
     }
-    fileOperationWatcher() = {};
     EXPECT_EQ(readFileOnDisk(save), "second");
     using enum FileOperation::Kind;
-    EXPECT_EQ(steps, (std::vector{Create, Write, Sync, Rename})) << "synced, since its first staging asked for it";
+    EXPECT_EQ(steps, (std::vector{Create, Write, Sync, Rename, Sync}))
+        << "synced, since its first staging asked for it";
+    EXPECT_EQ(paths.back(), folder.path()) << "the new name is synced too";
+
+    steps.clear();
+    stageFile(save, "third", Durability::Renamed);
+    fileOperationWatcher() = {};
+    EXPECT_EQ(steps, (std::vector{Create, Write, Rename})) << "a renamed file waits for no disk";
 }
 
 TEST_F(Commits, ARecordThatNamesWhatIsNotTheFolderOwnIsDroppedWhole) {
