@@ -237,12 +237,12 @@ bool commitStaged(Durability durability) {
         sync = sync || change.durability == Durability::Synced;
     }
     std::error_code failure;
-    for (const auto& [folder, changes] : byFolder) {
-        if (const std::error_code error = commitFolder(folder, changes, sync); error && !failure)
+    for (const auto& group : byFolder) {
+        const fs::path& folder = group.first;
+        if (const std::error_code error = commitFolder(folder, group.second, sync); error && !failure)
             failure = error;
         else if (!error)
-            std::erase_if(state.staged,
-                          [&folder = folder](const auto& staged) { return staged.first.parent_path() == folder; });
+            std::erase_if(state.staged, [&](const auto& staged) { return staged.first.parent_path() == folder; });
     }
     const SavingTrouble before = state.commitTrouble;
     state.commitTrouble = failure ? troubleOf(failure) : SavingTrouble::None;
