@@ -206,6 +206,14 @@ bool appendToFile(const fs::path& path, std::string_view bytes) {
     return !error;
 }
 
+bool appendToJournal(const fs::path& path, std::string_view bytes, std::uintmax_t fullSize, const fs::path& previous) {
+    std::error_code error;
+    if (fs::symlink_status(path, error).type() == fs::file_type::regular && fs::file_size(path, error) >= fullSize &&
+        !error)
+        fileops::rename(path, previous);
+    return appendToFile(path, bytes);
+}
+
 bool canMakeFilesIn(const fs::path& folder) {
     std::string probe = (folder / ".writable.XXXXXX").string();
     const int file = mkstemp(probe.data());
