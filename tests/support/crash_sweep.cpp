@@ -236,7 +236,7 @@ void sweep(const Spending& spending) {
         const std::string what =
             fmt::format("operation {} ({} {}) failing", failing, nameOf(heard[failing].kind), heard[failing].path);
         const TemporaryFolder folder;
-        Saved again;
+        Files kept;
         {
             Driver game{launchOn(folder.path())};
             spending.prepare(game);
@@ -249,8 +249,13 @@ void sweep(const Spending& spending) {
                 failed = true;
                 return std::make_error_code(std::errc::no_space_on_device);
             };
+            // Looked for only in the tick of a failed commit and the next, which may show it and yet succeed at its
+            // end: finding the widgets of a full screen takes long.
+            bool troubled = false;
             game.ticked.subscribe(game, [&](double) {
-                told = told || std::ranges::any_of(noticeTexts, [](const char* text) { return showsText(text); });
+                const bool wasTroubled = std::exchange(troubled, savingTrouble() != SavingTrouble::None);
+                told = told || ((troubled || wasTroubled) &&
+                                std::ranges::any_of(noticeTexts, [](const char* text) { return showsText(text); }));
             });
             spending.act(game);
             game.run(1);
@@ -265,11 +270,17 @@ void sweep(const Spending& spending) {
             EXPECT_TRUE(told || doneAnyway) << what << ": the player is not told";
             EXPECT_TRUE(game.engineErrors().empty()) << what << ": " << game.engineErrors().front();
             game.suspend();
-            again = savedNow();
+            kept = filesIn(folder.path());
         }
+        // Read as the act's two sides are, by a start on the folder: values that count starts or scenes come out alike.
+        const Saved again = startAgain(kept);
         for (const std::string& place : places)
             EXPECT_EQ(at(again, place), at(after, place)) << what << ": " << place << " is not saved";
     }
+}
+
+void PrintTo(const Spending& spending, std::ostream* out) {
+    *out << spending.name;
 }
 
 } // namespace dustmark
