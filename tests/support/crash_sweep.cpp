@@ -242,20 +242,20 @@ void sweep(const Spending& spending) {
             spending.prepare(game);
             game.run(0.5f);
             std::size_t count = 0;
-            bool failed = false, told = false;
+            bool failed = false, told = false, troubled = false;
             fileOperationWatcher() = [&](const FileOperation&) {
                 if (count++ != failing)
                     return std::error_code{};
                 failed = true;
                 return std::make_error_code(std::errc::no_space_on_device);
             };
-            // Looked for only in the tick of a failed commit and the next, which may show it and yet succeed at its
-            // end: finding the widgets of a full screen takes long.
-            bool troubled = false;
             game.ticked.subscribe(game, [&](double) {
-                const bool wasTroubled = std::exchange(troubled, savingTrouble() != SavingTrouble::None);
-                told = told || ((troubled || wasTroubled) &&
+                // Looking through a screen as full as a shop takes long, and the notice can be up only in a tick that
+                // began with a failed commit behind it.
+                const bool troubledNow = savingTrouble() != SavingTrouble::None;
+                told = told || ((troubled || troubledNow) &&
                                 std::ranges::any_of(noticeTexts, [](const char* text) { return showsText(text); }));
+                troubled = troubledNow;
             });
             spending.act(game);
             game.run(1);
