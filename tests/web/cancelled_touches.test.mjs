@@ -1,0 +1,156 @@
+// A finger that the phone takes back, for a call, the notification shade or a system gesture, reaches the page as a
+// touchcancel, which the game's touch library reports as a lift. Each control is worked here by a real touch that
+// the browser then cancels (CDP's touchCancel), and the gesture must end with nothing done: no shot, no button, no
+// throw of the shop's slots, no step of the hero after it.
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import {
+  canvasPoint,
+  launchBrowser,
+  newProfile,
+  openPhone,
+  removeProfile,
+  serve,
+  site,
+  tap,
+  waitForGame,
+} from './support/browser.mjs';
+import { ask, mounts, shows, waitUntil, whenPressable, widgets } from './support/playtest_page.mjs';
+import { fixtures, plantSaves } from './support/saves.mjs';
+
+let server;
+before(async () => {
+  server = await serve(mounts(site));
+});
+after(() => server?.close());
+
+/// The game on a browser of its own, on a fresh player or on the save of contract 21 (fixtures/README.md).
+async function openGame(t, { query = '', saves } = {}) {
+  const profile = await newProfile();
+  const browser = await launchBrowser(profile);
+  t.after(async () => {
+    await browser.close();
+    await removeProfile(profile);
+  });
+  if (saves) await plantSaves(browser, `${server.url}playtest/page.css`, join(fixtures, saves));
+  const page = await openPhone(browser, `${server.url}playtest/${query}`);
+  await waitForGame(page, 60000);
+  return page;
+}
+
+/// Waits until the game has run for that many seconds of its own time, however slowly the browser draws.
+async function runFor(page, seconds) {
+  const { time } = await ask(page, 'state');
+  await waitUntil(`${seconds} s of game time`, async () => (await ask(page, 'state')).time >= time + seconds);
+}
+
+/// One finger of the touch screen, driven through the browser's own protocol, which can also cancel it.
+async function fingerOn(page) {
+  const session = await page.createCDPSession();
+  let at;
+  const send = (type, points) => session.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  return {
+    async down(x, y) {
+      at = { ...(await canvasPoint(page, x, y)), id: 1 };
+      await send('touchStart', [at]);
+    },
+    async move(x, y) {
+      at = { ...(await canvasPoint(page, x, y)), id: 1 };
+      await send('touchMove', [at]);
+    },
+    lift: () => send('touchEnd', []),
+    cancel: () => send('touchCancel', []),
+  };
+}
+
+async function touch(page, path) {
+  const { x, y } = await whenPressable(page, path);
+  await runFor(page, 1);
+  await tap(page, x, y);
+}
+
+async function heroShop(page) {
+  await touch(page, 'Buttons/Button_shop');
+  await waitUntil("the hero's shop", () => whenPressable(page, 'Slot_iventory_1/Open'));
+  await runFor(page, 1);
+}
+
+const rows = [
+  {
+    name: 'the fire button: the scope goes down with no shot',
+    // The first level's view from cover falls on a bandit, whom a lift there hits; the developer's log tells a hit.
+    query: '?dev',
+    async work(page, finger) {
+      await touch(page, 'Consent/Continue');
+      const button = await whenPressable(page, 'HELPER/button');
+      await finger.down(button.x, button.y);
+      await waitUntil('the scope', () => shows(page, 'COVER'));
+      await runFor(page, 1.5);
+      await finger.cancel();
+      await waitUntil('the fire button again', () => whenPressable(page, 'HELPER/button'));
+      await runFor(page, 1);
+      assert.deepEqual(page.lines.filter((line) => /_fullDamage:/.test(line)), []);
+    },
+  },
+  {
+    name: "a button: the hero's shop stays shut",
+    saves: 'level-21',
+    async work(page, finger) {
+      const button = await whenPressable(page, 'Buttons/Button_shop');
+      await runFor(page, 1);
+      await finger.down(button.x, button.y);
+      await runFor(page, 0.3);
+      await finger.cancel();
+      await runFor(page, 1.5);
+      assert.deepEqual(await widgets(page, 'Slot_iventory_1/Open'), []);
+      await heroShop(page); // which a tap there opens
+    },
+  },
+  {
+    name: "the shop's slots: a cancelled drag throws nothing, where a lift lets them glide on",
+    saves: 'level-21',
+    async work(page, finger) {
+      await heroShop(page);
+      const slot = async () => (await whenPressable(page, 'Slot_iventory_1/Open')).y;
+      const flick = async (end) => {
+        const from = await whenPressable(page, 'Slot_iventory_1/Open');
+        await finger.down(from.x, from.y);
+        for (let step = 1; step <= 4; ++step) await finger.move(from.x, from.y + 0.02 * step);
+        await end();
+        await runFor(page, 0.1);
+        const left = await slot();
+        await runFor(page, 1.5);
+        return (await slot()) - left;
+      };
+      assert.ok(Math.abs(await flick(finger.cancel)) < 0.002, 'the slots rest where the finger was taken');
+      assert.ok((await flick(finger.lift)) > 0.005, 'a lift throws them');
+    },
+  },
+  {
+    name: "the town's stick: the hero stops where the finger was taken",
+    saves: 'level-21',
+    async work(page, finger) {
+      await touch(page, 'Button_town');
+      await waitUntil('the hint to drag', () => shows(page, 'DRAG TO MOVE'));
+      const hero = async () => (await ask(page, 'objects Hero')).items[0].position;
+      const from = await hero();
+      await finger.down(0.5, 0.3);
+      for (let step = 1; step <= 4; ++step) await finger.move(0.5, 0.3 + 0.02 * step);
+      await waitUntil('the hero to walk', async () => Math.hypot(...(await hero()).map((x, i) => x - from[i])) > 0.5);
+      await finger.cancel();
+      await runFor(page, 0.3);
+      const stopped = await hero();
+      await runFor(page, 1);
+      assert.ok(Math.hypot(...(await hero()).map((x, i) => x - stopped[i])) < 0.05);
+    },
+  },
+];
+
+for (const row of rows) {
+  test(row.name, async (t) => {
+    const page = await openGame(t, row);
+    await row.work(page, await fingerOn(page));
+    assert.deepEqual(page.problems, []);
+  });
+}
