@@ -1,7 +1,7 @@
 // A finger that the phone takes back, for a call, the notification shade or a system gesture, reaches the page as a
 // touchcancel, which the game's touch library reports as a lift. Each control is worked here by a real touch that
 // the browser then cancels (CDP's touchCancel), and the gesture must end with nothing done: no shot, no button, no
-// throw of the shop's slots, no step of the hero after it.
+// throw of the store's shelves, no turn of the curve bullet and no step of the hero after it.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -64,10 +64,17 @@ async function fingerOn(page) {
   };
 }
 
+/// A tap on the widget whose path ends in `path`, once it takes touches and has stood still for a second of the
+/// game's time: the lobby's buttons and windows slide in.
 async function touch(page, path) {
-  const { x, y } = await whenPressable(page, path);
-  await runFor(page, 1);
-  await tap(page, x, y);
+  let at = await whenPressable(page, path);
+  for (let still = 0; still < 4; ) {
+    await runFor(page, 0.25);
+    const now = await whenPressable(page, path);
+    still = Math.hypot(now.x - at.x, now.y - at.y) > 0.002 ? 0 : still + 1;
+    at = now;
+  }
+  await tap(page, at.x, at.y);
 }
 
 async function heroShop(page) {
@@ -131,6 +138,34 @@ const rows = [
       await runFor(page, 1.5);
       assert.ok(Math.abs((await shelf()) - left) < 0.002);
       assert.ok(!(await shows(page, 'BUY')), 'no window of a purchase');
+    },
+  },
+  {
+    name: 'the curve bullet: it flies straight on from where the finger was taken',
+    saves: 'level-21',
+    async work(page, finger) {
+      await touch(page, 'Button_challenges');
+      await touch(page, 'Slot_curve_bullet/Button_Start');
+      await waitUntil('the curve bullet', async () => (await ask(page, 'state')).scene === 'level_curve_1');
+      await waitUntil('its fire button', () => shows(page, 'TAP TO FIRE'));
+      await touch(page, 'HELPER/button');
+      const bullet = async () => (await ask(page, 'objects SlowBulletMod/bullet')).items[0].position;
+      // Its way, as a direction on the ground, over a few hundredths of a second of the game's slowed time: about a
+      // metre, of the few dozen that it has before it hits something.
+      const heading = async () => {
+        const from = await bullet();
+        await runFor(page, 0.03);
+        const to = await bullet();
+        return Math.atan2(to[0] - from[0], to[2] - from[2]) * (180 / Math.PI);
+      };
+      await waitUntil('the bullet to be steered', () => shows(page, 'DRAG TO STEER'));
+      const launched = await heading();
+      await finger.down(0.5, 0.5);
+      for (let step = 1; step <= 4; ++step) await finger.move(0.5 + 0.03 * step, 0.5);
+      await finger.cancel();
+      const taken = await heading();
+      assert.ok(Math.abs(taken - launched) > 1, `the finger steered it, from ${launched} to ${taken} degrees`);
+      assert.ok(Math.abs((await heading()) - taken) < 0.5);
     },
   },
   {
