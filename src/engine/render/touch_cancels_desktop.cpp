@@ -2,7 +2,8 @@
 
 namespace dustmark {
 
-// SDL tells a desktop's touch screen taking a finger back from a lift by nothing; losing the focus is told.
+// On the desktop SDL tells no finger that the system takes back from one that is lifted. The window hears when it
+// loses the focus, and cancels its presses itself.
 void watchCancelledTouches(std::function<void(std::int64_t)>) {}
 
 } // namespace dustmark

@@ -103,7 +103,8 @@ Interface::Press Interface::begin(const Pointer& pointer) {
     if (Control* touched = controlAt(pointer.position)) {
         press.landedOn = touched;
         press.controls = usableControlsOf(touched->object());
-        press.waits = std::ranges::none_of(press.controls, [&](const Ref<Control>& c) { return c.get() == touched; });
+        press.waits =
+            std::ranges::none_of(press.controls, [&](const Ref<Control>& usable) { return usable.get() == touched; });
         if (!press.controls.empty())
             selected = touched->object();
         if (auto* scroller = nearestRunning<ScrollView>(&touched->object()); scroller && scroller->usable()) {

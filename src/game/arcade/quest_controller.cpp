@@ -140,7 +140,7 @@ void QuestController::CheckLootWindowsNeedOpen() {
 
 void QuestController::RewardLevlWinWindowsClose() {
     chooseQuest();
-    _openingFlightDue = _currentQuest;
+    _openingFlightDue = _currentQuest != nullptr;
     startRoutine(WaitAndShowArrowAgeen());
 }
 
