@@ -22,6 +22,7 @@ Commands actingCommands() {
         {"down", touchAt<&Driver::down>},
         {"move", touchAt<&Driver::move>},
         {"up", [](Driver& driver, Arguments& arguments, Json&) { driver.up(fingerOf(arguments)); }},
+        {"cancel", [](Driver& driver, Arguments& arguments, Json&) { driver.cancel(fingerOf(arguments)); }},
         {"tap", [](Driver& driver, Arguments& arguments, Json&) { driver.tap(arguments.rest()); }},
         {"key", [](Driver& driver, Arguments& arguments, Json&) { driver.pressKey(arguments.rest()); }},
         {"text", [](Driver& driver, Arguments& arguments, Json&) { driver.type(arguments.rest()); }},

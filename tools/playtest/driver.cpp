@@ -142,6 +142,11 @@ void Driver::up(int finger) {
     tick();
 }
 
+void Driver::cancel(int finger) {
+    input().cancel(finger);
+    tick();
+}
+
 void Driver::tapAt(Vec2 point) {
     // A finger that already holds something, such as the joystick, stays where it is.
     const auto holds = [](int finger) {

@@ -42,11 +42,13 @@ public:
     /// By build index or name, as a player comes to it. Returns once the scene runs.
     void load(std::string_view scene);
 
-    // ---- Acting. Each of the first three takes one tick.
+    // ---- Acting. Each of the first four takes one tick.
 
     void down(Vec2 point, int finger = 0);
     void move(Vec2 point, int finger = 0);
     void up(int finger = 0);
+    /// The system takes the finger back, as a phone does for a call: it ends without being lifted. One tick.
+    void cancel(int finger = 0);
     void tapAt(Vec2 point);
     /// Presses, moves evenly for that long, and lets go.
     void drag(Vec2 from, Vec2 to, float seconds = 0.25f);

@@ -60,6 +60,29 @@ void Input::release(int finger) {
     _reports.push_back({Report::Kind::Release, finger});
 }
 
+void Input::cancel(int finger) {
+    _reports.push_back({Report::Kind::Cancel, finger});
+}
+
+void Input::cancelAll() {
+    std::vector<int> down;
+    for (const Touch& touch : _touches)
+        if (touch.phase != Touch::Phase::Ended)
+            down.push_back(touch.finger);
+    for (const Report& report : _reports) {
+        if (report.kind == Report::Kind::Press && std::ranges::find(down, report.finger) == down.end())
+            down.push_back(report.finger);
+        else if (report.kind == Report::Kind::Release || report.kind == Report::Kind::Cancel)
+            std::erase(down, report.finger);
+    }
+    for (const int finger : down)
+        cancel(finger);
+}
+
+bool Input::wasCancelled(int press) const {
+    return std::ranges::find(_cancelledPresses, press) != _cancelledPresses.end();
+}
+
 void Input::pressKey(std::string key) {
     _reports.push_back({.kind = Report::Kind::KeyDown, .text = std::move(key)});
 }
@@ -118,10 +141,17 @@ bool Input::applyToTouch(const Report& report) {
     // The game sees where a touch began, and where it last was while still down, before it sees what came next.
     if (touch->phase == Touch::Phase::Began || touch->phase == Touch::Phase::Ended)
         return false;
-    if (report.kind == Report::Kind::Release) {
+    if (report.kind == Report::Kind::Release || report.kind == Report::Kind::Cancel) {
         if (touch->phase == Touch::Phase::Moved)
             return false;
         touch->phase = Touch::Phase::Ended;
+        if (report.kind == Report::Kind::Cancel) {
+            touch->cancelled = true;
+            constexpr std::size_t remembered = 16;
+            _cancelledPresses.push_back(touch->press);
+            if (_cancelledPresses.size() > remembered)
+                _cancelledPresses.pop_front();
+        }
     } else if (report.viewport != touch->viewport) {
         touch->phase = Touch::Phase::Moved;
         touch->delta += position - touch->position;
@@ -135,7 +165,9 @@ const Touch* FingerHold::follow() {
     if (_press) {
         if (const Touch* touch = held())
             return touch;
+        const int ended = *_press;
         letGo();
+        _ended = ended;
     }
     for (const Touch& touch : input().touches())
         if (touch.phase != Touch::Phase::Ended && touch.press >= _freeFrom) {
@@ -157,6 +189,10 @@ void FingerHold::take(int finger) {
     letGo();
     if (const Touch* touch = input().touchOf(finger))
         _press = touch->press;
+}
+
+bool FingerHold::cancelled() const {
+    return _ended && input().wasCancelled(*_ended);
 }
 
 void FingerHold::letGo() {

@@ -23,6 +23,9 @@ struct Touch {
     Vec2 position;
     /// Pixels since the last tick.
     Vec2 delta;
+    /// Ended because the system took the finger back (a call, a system gesture, the window losing focus) rather than
+    /// because it was lifted: its gesture ends as if it had never been made, and does nothing that a lift would.
+    bool cancelled = false;
 };
 
 /// What the player is doing in this tick. The mouse is finger 0. The interface swallows nothing.
@@ -46,6 +49,8 @@ public:
     const Touch* touchOf(int finger) const;
     /// The number that the first press of this tick has, or would have.
     int firstPressOfTick() const { return _firstPressOfTick; }
+    /// Whether that press ended because the system took its finger, also some ticks after it was last listed.
+    bool wasCancelled(int press) const;
 
     /// Keys go by their lower-case names: "a", "1", "space", "escape", "return", "backspace", "left shift".
     bool keyPressed(std::string_view key) const;
@@ -59,13 +64,17 @@ public:
     void press(int finger, Vec2 viewport);
     void move(int finger, Vec2 viewport);
     void release(int finger);
+    /// The system takes the finger back: it ends as a release does, marked as cancelled.
+    void cancel(int finger);
+    /// Every finger that is down, or is reported to come down, is cancelled: the window has lost the focus.
+    void cancelAll();
     void pressKey(std::string key);
     void releaseKey(std::string key);
     void type(std::string text);
 
 private:
     struct Report {
-        enum class Kind { Press, Move, Release, KeyDown, KeyUp, Text };
+        enum class Kind { Press, Move, Release, Cancel, KeyDown, KeyUp, Text };
         Kind kind;
         int finger = 0;
         Vec2 viewport;
@@ -79,6 +88,8 @@ private:
 
     std::deque<Report> _reports;
     std::vector<Touch> _touches;
+    /// The latest presses that were cancelled, oldest first; a few are enough for a gesture that looks a tick late.
+    std::deque<int> _cancelledPresses;
     std::vector<std::string> _pressedKeys, _heldKeys;
     std::string _typedText;
     Vec2 _pointerPosition;
@@ -100,10 +111,15 @@ public:
     void take(int finger);
     /// Holds nothing. The fingers that were down before this tick are no longer free.
     void letGo();
+    /// Whether the finger that `follow` last saw end was taken by the system rather than lifted: what its gesture
+    /// would do at a lift is then left undone.
+    bool cancelled() const;
 
 private:
     /// The held finger's press: its finger number may come down again as another press.
     std::optional<int> _press;
+    /// The press that `follow` last saw end.
+    std::optional<int> _ended;
     /// Fingers pressed earlier than this are others'.
     int _freeFrom = 0;
 };

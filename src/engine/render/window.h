@@ -38,6 +38,7 @@ private:
 
     void handle(const SDL_Event& event);
     void handleFinger(const SDL_Event& event);
+    void loseFocus();
     Vec2 toViewport(int x, int y) const;
 
     std::unique_ptr<Backend> _backend;

@@ -153,11 +153,26 @@ void Joystick::release() {
         base->object().setActive(false);
 }
 
+// A stick that was off while a finger came down on it, or while it held one (the town's camera flight turns it off),
+// belongs to that finger when it comes alive: the player need not lift and press again.
+void Joystick::onUpdate() {
+    if (!usable()) {
+        if (_finger) {
+            _fingerWhenOff = _finger;
+            release();
+        }
+    } else if (!_finger) {
+        if (const std::optional<Pointer> waiting = takeWaitingPress(*this, std::exchange(_fingerWhenOff, {})))
+            onPointerDown(*waiting);
+    }
+}
+
 void Joystick::onPointerDown(const Pointer& pointer) {
     if (_finger)
         return;
     _finger = pointer.finger;
-    _origin = object().get<Rect>().screenToLocal(pointer.position);
+    // A finger that it takes late pushes from where it came down.
+    _origin = object().get<Rect>().screenToLocal(pointer.pressPosition);
     base->object().setPosition(object().pointToWorld({_origin, 0}));
     base->object().setActive(true);
     onDrag(pointer);

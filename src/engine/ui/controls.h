@@ -11,6 +11,9 @@ struct Pointer {
     Vec2 position;
     Vec2 delta;
     Vec2 pressPosition;
+    /// At the end of a gesture: the system took the finger back. A cancelled press clicks nothing, and a drag that
+    /// ends so leaves no motion behind.
+    bool cancelled = false;
 };
 
 /// Gets the touches that land on a graphic on or below its object. A touch stays with the control that it began on.
@@ -201,7 +204,8 @@ private:
     bool _focused = false;
 };
 
-/// A floating stick that appears where its area is touched.
+/// A floating stick that appears where its area is touched. While it cannot be used it lets go, and once it can, the
+/// finger that it held, or one that came down on it meanwhile, takes it if it is still down.
 class Joystick : public Control {
 public:
     /// The latest to be created.
@@ -223,14 +227,21 @@ public:
 private:
     void onCreate() override;
     void onDisable() override { release(); }
+    void onUpdate() override;
 
     std::optional<int> _finger;
+    /// The finger that held it when it went off.
+    std::optional<int> _fingerWhenOff;
     Vec2 _origin, _push;
 };
 
 /// Stands for the interface's source of touches in a scene. The interface also works without one.
 class InputSource : public Component {};
 
+/// A finger that came down on `control` while it could not be used, or else that finger, if it came down on `control`,
+/// and is still down: where it came down and where it is now. From here on its press goes to `control` too. Empty when
+/// there is none.
+std::optional<Pointer> takeWaitingPress(Control& control, std::optional<int> finger = {});
 /// The control that was pressed last; a press on nothing clears it.
 Object* selectedObject();
 /// The topmost object that takes a touch at that point of the screen, in pixels.

@@ -31,10 +31,17 @@ public:
 
     Ref<Object> selected;
 
+    /// See `takeWaitingPress`.
+    std::optional<Pointer> takeWaitingPress(Control& control, std::optional<int> finger);
+
 private:
     struct Press {
         Pointer pointer;
         Refs<Control> controls;
+        /// The control that the finger came down on, usable then or not.
+        Ref<Control> landedOn;
+        /// It could not be used then.
+        bool waits = false;
         /// Takes the touch over when it turns into a drag.
         Ref<Control> scroller;
         bool dragging = false;
@@ -44,7 +51,7 @@ private:
     void deliverTouches();
     Press begin(const Pointer& pointer);
     static void follow(Press& press, Vec2 position);
-    static void end(const Press& press);
+    static void end(Press& press, bool cancelled);
 
     Refs<Canvas> _canvases;
     Refs<Layout> _layouts;

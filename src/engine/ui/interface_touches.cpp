@@ -73,17 +73,38 @@ void Interface::deliverTouches() {
             continue;
         follow(*press, touch.position);
         if (touch.phase == Touch::Phase::Ended) {
-            end(*press);
+            end(*press, touch.cancelled);
             _presses.erase(press);
         }
     }
 }
 
+std::optional<Pointer> takeWaitingPress(Control& control, std::optional<int> finger) {
+    return perLaunch<Interface>().takeWaitingPress(control, finger);
+}
+
+std::optional<Pointer> Interface::takeWaitingPress(Control& control, std::optional<int> finger) {
+    for (Press& press : _presses) {
+        if (press.landedOn.get() != &control || press.scroller || !(press.waits || press.pointer.finger == finger))
+            continue;
+        press.waits = false;
+        if (std::ranges::none_of(press.controls, [&](const Ref<Control>& taker) { return taker.get() == &control; }))
+            press.controls.push_back(control);
+        return Pointer{.finger = press.pointer.finger,
+                       .position = press.pointer.position,
+                       .pressPosition = press.pointer.pressPosition};
+    }
+    return {};
+}
+
 Interface::Press Interface::begin(const Pointer& pointer) {
     Press press{pointer};
     selected = {};
-    if (const Control* touched = controlAt(pointer.position)) {
+    if (Control* touched = controlAt(pointer.position)) {
+        press.landedOn = touched;
         press.controls = usableControlsOf(touched->object());
+        press.waits =
+            std::ranges::none_of(press.controls, [&](const Ref<Control>& usable) { return usable.get() == touched; });
         if (!press.controls.empty())
             selected = touched->object();
         if (auto* scroller = nearestRunning<ScrollView>(&touched->object()); scroller && scroller->usable()) {
@@ -112,9 +133,10 @@ void Interface::follow(Press& press, Vec2 position) {
     send(those(press.controls, &Control::running), &Control::onDrag, pointer);
 }
 
-void Interface::end(const Press& press) {
+void Interface::end(Press& press, bool cancelled) {
+    press.pointer.cancelled = cancelled;
     const bool scrolled = press.dragging && press.scroller;
-    const Control* touched = scrolled ? nullptr : controlAt(press.pointer.position);
+    const Control* touched = scrolled || cancelled ? nullptr : controlAt(press.pointer.position);
     const Refs<Control> clicked = those(press.controls, [touched](const Control& control) {
         return touched && &control.object() == &touched->object() && control.usable();
     });

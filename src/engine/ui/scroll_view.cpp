@@ -64,8 +64,12 @@ void ScrollView::onDrag(const Pointer& pointer) {
 }
 
 void ScrollView::onEndDrag(const Pointer& pointer) {
-    if (_dragging == pointer.finger)
-        _dragging.reset();
+    if (_dragging != pointer.finger)
+        return;
+    _dragging.reset();
+    // A finger that the system took was not thrown: the content only springs back inside its ends.
+    if (pointer.cancelled)
+        velocity = {};
 }
 
 void ScrollView::glide() {

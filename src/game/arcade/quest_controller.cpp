@@ -140,6 +140,7 @@ void QuestController::CheckLootWindowsNeedOpen() {
 
 void QuestController::RewardLevlWinWindowsClose() {
     chooseQuest();
+    _openingFlightDue = _currentQuest != nullptr;
     startRoutine(WaitAndShowArrowAgeen());
 }
 
@@ -241,6 +242,7 @@ Routine QuestController::WaitAndShowArrowAgeen() {
     if (!_currentQuest)
         co_return;
     co_await seconds(_currentQuest->WaitTimeToStart + 0.5f);
+    _openingFlightDue = false;
     // Choosing in the pause after a reward would begin the next quest, and the follow-ups would then pass it over.
     if (!_showArrowFirstNeed || _waitForNextQuest)
         co_return;

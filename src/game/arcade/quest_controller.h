@@ -46,6 +46,8 @@ public:
     bool asksToUpgrade(std::string_view item) const;
 
     void RewardLevlWinWindowsClose();
+    /// The camera is yet to fly to the current quest's place, as it does soon after the town opens.
+    bool OpeningFlightDue() const { return _openingFlightDue; }
     void DebugComplitedQuest();
     /// For when the visit ends in the pause after a reward.
     void runPendingFollowUps();
@@ -92,6 +94,7 @@ private:
     /// No quest has had its first flight in this visit.
     bool _showArrowFirstNeed = true;
     bool _waitForNextQuest = false;
+    bool _openingFlightDue = false;
     bool _init = false;
     RoutineHandle _findQuest, _waitFinger;
 };

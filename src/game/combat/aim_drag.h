@@ -35,6 +35,8 @@ protected:
     const dustmark::Touch* aimingFinger() { return _hold.follow(); }
     /// Without taking a finger.
     const dustmark::Touch* heldFinger() const { return _hold.held(); }
+    /// Whether the drag's finger, once `aimingFinger` has found it gone, was taken by the system rather than lifted.
+    bool fingerCancelled() const { return _hold.cancelled(); }
     /// For every frame in which the finger aims. A finger that is not the drag's begins it afresh.
     void followDrag(const Object& pivot, const dustmark::Touch& finger);
     /// Eases in at `rate` within 5 degrees of the target, and is faster in proportion beyond.

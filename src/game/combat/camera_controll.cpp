@@ -67,7 +67,7 @@ void CameraControll::onUpdate() {
         if (StartToShot)
             turnAtEdges();
     } else if (touch) {
-        releaseFinger();
+        releaseFinger(fingerCancelled());
     }
 
     const float weight = RiflesTemplates::Instance->heroRifles.at(_gc->CurrSkinRiffle).weight;
@@ -96,14 +96,21 @@ void CameraControll::hideEdgeArrows() {
     _mainUI->RightArrow->setActive(false);
 }
 
-void CameraControll::releaseFinger() {
+// A finger that the system took fires nothing: the hero goes back to cover as from an aim that ends without a shot.
+// During a shot's recoil, what follows the shot sees that no finger aims and sends him back itself.
+void CameraControll::releaseFinger(bool cancelled) {
     touch = false;
     if (_gc->gameType == GameTypes::Sniper) {
-        shot();
-        if (OperState == StateOperType::runningToAim)
-            gunGoToPlace();
+        if (cancelled) {
+            if (!Busy)
+                gunGoToPlace();
+        } else {
+            shot();
+            if (OperState == StateOperType::runningToAim)
+                gunGoToPlace();
+        }
     } else {
-        if (_gc->gameType == GameTypes::Cannon)
+        if (_gc->gameType == GameTypes::Cannon && !cancelled)
             _hc->Weapone()->Fire();
         callAfter(coverDelay, &CameraControll::GoToCoverDelay);
     }

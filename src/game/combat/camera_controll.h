@@ -81,7 +81,7 @@ private:
     bool mayMove() const;
     void turnAtEdges();
     void hideEdgeArrows();
-    void releaseFinger();
+    void releaseFinger(bool cancelled);
     void GoToCoverDelay();
     void freezeAtLevelEnd();
     void moveTo(const Object& point);

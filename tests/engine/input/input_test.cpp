@@ -58,6 +58,35 @@ TEST_F(InputTest, AHoldKeepsTheFingerThatBeganItAndTakesNoneThatRestedBesideIt) 
     EXPECT_EQ(held(), -1) << "finger 0 was down when the hold was handed over";
 }
 
+TEST_F(InputTest, ACancelledFingerEndsAsALiftMarkedSoAndAHoldCanTellItLater) {
+    FingerHold hold;
+    input().press(0, {0.2f, 0.2f});
+    input().move(0, {0.3f, 0.2f});
+    input().cancel(0);
+    tick(3);
+    ASSERT_EQ(input().touchCount(), 1);
+    EXPECT_EQ(input().touches()[0].phase, Touch::Phase::Ended) << "after the move, as a release";
+    EXPECT_TRUE(input().touches()[0].cancelled);
+    tick(2);
+    EXPECT_EQ(hold.follow(), nullptr);
+
+    input().press(0, {0.5f, 0.5f});
+    tick();
+    ASSERT_NE(hold.follow(), nullptr);
+    input().release(0);
+    tick(3);
+    EXPECT_EQ(hold.follow(), nullptr);
+    EXPECT_FALSE(hold.cancelled()) << "a lift";
+
+    input().press(1, {0.5f, 0.5f});
+    tick();
+    ASSERT_NE(hold.follow(), nullptr);
+    input().cancelAll();
+    tick(3);
+    EXPECT_EQ(hold.follow(), nullptr);
+    EXPECT_TRUE(hold.cancelled()) << "seen some ticks late";
+}
+
 TEST_F(InputTest, AKeyTappedWithinOneTickIsPressedAndHeldForOneTick) {
     // Twice within one tick: each press has a tick of its own.
     for (int press = 0; press < 2; ++press) {

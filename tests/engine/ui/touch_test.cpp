@@ -69,6 +69,17 @@ TEST_F(Touches, AreReleasedOnAControlThatWasHiddenMeanwhile) {
     EXPECT_THAT(heard, ElementsAre("up"));
 }
 
+TEST_F(Touches, ACancelledPressLetsGoAndClicksNothing) {
+    auto& trigger = control<PointerTrigger>(screen, {}, {200, 200});
+    std::vector<std::string> heard;
+    trigger.up.listen(screen, [&] { heard.push_back("up"); });
+    trigger.clicked.listen(screen, [&] { heard.push_back("click"); });
+    press({});
+    input().cancel(0);
+    tick();
+    EXPECT_THAT(heard, ElementsAre("up"));
+}
+
 TEST_F(Touches, ReachEveryControlOfTheObject) {
     auto& trigger = counted(screen).object().add<PointerTrigger>();
     trigger.down.listen(screen, [this] { presses += 10; });

@@ -17,6 +17,54 @@ TEST_F(Windows, TheStickKeepsToTheFingerThatTookIt) {
     expectTheStickKeepsToItsFinger(game, [] { return hero().object().position(); });
 }
 
+/// On the first visit the camera flies to the first quest, and the stick is off until it is back.
+class FirstVisit : public TownTest {
+protected:
+    void enter() {
+        game.relaunch();
+        Save main = readSave();
+        main.currLevel = 6;
+        main.adsOffPurchase = true;
+        writeSave(main);
+        game.load(StaticSetting::ArcadeScreenName);
+    }
+
+    /// Presses and pushes the stick upwards, and holds it there for that long at most.
+    bool dragMovesTheHero(float seconds) {
+        const Vec3 from = hero().object().position();
+        game.down({0.5f, 0.3f});
+        for (int step = 1; step <= 6; ++step)
+            game.move({0.5f, 0.3f + 0.015f * static_cast<float>(step)});
+        const bool moved = game.runUntil([&] { return distance(hero().object().position(), from) > 0.5f; }, seconds);
+        game.up();
+        return moved;
+    }
+};
+
+TEST_F(FirstVisit, AFingerThatLandsWhileTheStickIsOffTakesItWhenItComesAlive) {
+    enter();
+    ASSERT_TRUE(game.runUntil([] { return town().StopAllClickToUi(); }));
+    EXPECT_TRUE(dragMovesTheHero(6));
+}
+
+class FirstDrag : public FirstVisit, public testing::WithParamInterface<float> {};
+
+// The hint shows only once a drag walks, and then every drag does at once.
+TEST_P(FirstDrag, MovesTheHero) {
+    enter();
+    bool hinted = false;
+    for (int tick = 0; tick < 10 * 60 && !hinted; ++tick) {
+        game.tick();
+        hinted = showsText("DRAG TO MOVE");
+        EXPECT_FALSE(hinted && town().StopAllClickToUi()) << game.seconds();
+    }
+    ASSERT_TRUE(hinted);
+    game.run(GetParam());
+    EXPECT_TRUE(dragMovesTheHero(0.5f));
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondsAfterTheHint, FirstDrag, testing::Values(0.f, 0.25f, 0.5f, 1.f, 1.5f, 2.f));
+
 TEST_F(Windows, UpToThreeWinsWaitInTheLootWindowAndTheQuestsWaitForIt) {
     settle();
     game.relaunch();

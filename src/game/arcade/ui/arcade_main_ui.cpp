@@ -36,6 +36,18 @@ void ArcadeMainUi::onStart() {
         destroy(object().findChild("DevelopConsoleArcade"));
 }
 
+// The hint asks for a drag only when a drag walks the hero: not while the camera's flight keeps the stick off, nor
+// in the moment before the flight that follows the opening of the town.
+void ArcadeMainUi::onLateUpdate() {
+    const bool flightDue = QuestController::Instance && QuestController::Instance->OpeningFlightDue();
+    _arcadeHelper->setActive(!_helperDisable && !town().StopAllClickToUi() && !flightDue);
+}
+
+void ArcadeMainUi::HideHelperArcade() {
+    _helperDisable = true;
+    _arcadeHelper->setActive(false);
+}
+
 void ArcadeMainUi::SetResursCountUi(bool needShowMoneyUi) {
     showWhileHeld(*_woodText, ResursTypeEnum::wood);
     showWhileHeld(*_rockText, ResursTypeEnum::rock);

@@ -35,7 +35,8 @@ public:
     void CheckOpenFight();
     void CheckAtemptShop();
     void ShowOrHideInfoIsFullBack(bool show);
-    void HideHelperArcade() { _arcadeHelper->setActive(false); }
+    /// The hint to drag goes for good at the player's first action.
+    void HideHelperArcade();
     void ShowBtnContract();
     void HideBtnContract();
     /// The action of the fight and contract buttons.
@@ -68,11 +69,13 @@ public:
 private:
     void onCreate() override { Instanse = *this; }
     void onStart() override;
+    void onLateUpdate() override;
 
     Routine showFullNote();
     void fadeShop(bool in);
 
     Ref<IUpgradeBuild> _lastBuild;
+    bool _helperDisable = false;
 };
 
 } // namespace dustmark
