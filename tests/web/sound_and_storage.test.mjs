@@ -275,6 +275,82 @@ describe('damaged records, and storage that goes away', () => {
     await context.close();
   });
 
+  /// Ways for a storing to throw midway, each once: the next storing works again.
+  const throwings = [
+    {
+      name: 'a file that cannot be read from memory',
+      told: 3,
+      arm: () => {
+        const read = FS.readFile;
+        FS.readFile = function () {
+          FS.readFile = read;
+          throw new FS.ErrnoError(29); // EIO
+        };
+      },
+    },
+    {
+      name: 'a connection that closes as the transaction begins',
+      told: 2,
+      arm: () => {
+        const objectStore = IDBTransaction.prototype.objectStore;
+        IDBTransaction.prototype.objectStore = function () {
+          IDBTransaction.prototype.objectStore = objectStore;
+          throw new DOMException('The database connection is closing.', 'InvalidStateError');
+        };
+      },
+    },
+    {
+      name: 'a connection that closes while the files are put',
+      told: 2,
+      arm: () => {
+        const put = IDBObjectStore.prototype.put;
+        let calls = 0;
+        IDBObjectStore.prototype.put = function (...args) {
+          if (++calls < 2) return put.apply(this, args); // the first file goes in, the second throws
+          IDBObjectStore.prototype.put = put;
+          throw new DOMException('The database connection is closing.', 'InvalidStateError');
+        };
+      },
+    },
+  ];
+  for (const throwing of throwings) {
+    test(`a storing that throws (${throwing.name}) ends, and the next change is stored`, async () => {
+      const { context, page, before } = await inTheLobbyWithTheConsentStored();
+      await page.evaluate(() => {
+        window.told = [];
+        const tell = Module._tellStorage;
+        Module._tellStorage = (trouble) => {
+          window.told.push(trouble);
+          tell(trouble);
+        };
+      });
+      await page.evaluate(throwing.arm);
+      const aim = async () => {
+        const from = page.said.length;
+        await press(page, fireButton.x, fireButton.y);
+        await lineAfter(page, /Text :->COVER<-/, { from });
+        await release(page);
+        await lineAfter(page, /Text :->HOLD TO AIM<-/, { from });
+      };
+      await aim();
+      await peekUntil(page, '!Module.dataFolder.timer && !Module.dataFolder.storing', { what: 'the storing to end' });
+      // The next change; a storing once more goes through.
+      await aim();
+      const after = await storedUntil(
+        page,
+        (files) => files['/data/sniper_relase'] !== before['/data/sniper_relase'],
+        'the progress since',
+      );
+      assert.ok(Object.keys(before).every((key) => after[key]), 'every file is kept');
+      // The game heard of the failure, and then that its progress is stored.
+      const told = await peekUntil(page, '!Module.dataFolder.storing && window.told.at(-1) === 0 && window.told');
+      assert.equal(told[0], throwing.told);
+      assert.equal(linesLike(page, refused).length, 1, 'the failed storing is told once');
+      assert.deepEqual(complaints(page, [refused]), []);
+      await context.close();
+    });
+  }
+
   test('a connection that the browser ends without a close event is opened again after a failed storing', async () => {
     const { context, page, before } = await inTheLobbyWithTheConsentStored();
 
