@@ -8,6 +8,7 @@
 #include "engine/storage/preferences.h"
 #include "game/core/static_setting.h"
 #include "game/leaderboard/leaderboard_data.h"
+#include "game/ui/saving_notice.h"
 
 #include <malloc.h>
 
@@ -73,8 +74,10 @@ Application::Application(const LaunchOptions& options) : _world(writable(options
 }
 
 void Application::start() {
-    if (!registeredScenes().empty() && registeredScenes().front().index == startupScene)
+    if (!registeredScenes().empty() && registeredScenes().front().index == startupScene) {
+        SavingNotice::show();
         loadScene(startupScene);
+    }
 }
 
 } // namespace dustmark

@@ -207,9 +207,9 @@ bool commitStaged(Durability durability) {
         sync = sync || change.durability == Durability::Synced;
     }
     std::error_code failure;
-    for (const auto& entry : byFolder) {
-        const fs::path& folder = entry.first; // named, since the web's compiler lets no lambda capture a binding
-        if (const std::error_code error = commitFolder(folder, entry.second, sync); error && !failure)
+    for (const auto& group : byFolder) {
+        const fs::path& folder = group.first;
+        if (const std::error_code error = commitFolder(folder, group.second, sync); error && !failure)
             failure = error;
         else if (!error)
             std::erase_if(state.staged, [&](const auto& staged) { return staged.first.parent_path() == folder; });

@@ -9,6 +9,7 @@
 #include "platform/service_settings.h"
 #include "playtest/bot.h"
 #include "playtest/campaign.h"
+#include "playtest/widgets.h"
 #include "support/full_disk.h"
 #include "support/game_fixture.h"
 
@@ -145,10 +146,13 @@ TEST_F(DamagedFiles, AFullDiskSpoilsNothingAndLosesNothingOnceThereIsRoom) {
         EXPECT_EQ(toJsonText(onDisk()), before);
         EXPECT_EQ(readSave().currLevel, 2) << "the game plays on with what it won";
         EXPECT_EQ(savingTrouble(), SavingTrouble::StorageFull);
+        EXPECT_TRUE(showsText("PROGRESS CANNOT BE SAVED: THE STORAGE IS FULL"));
+        EXPECT_TRUE(showsText("CONTRACT 2"));
     }
     EXPECT_THAT(game.takeLog(), Contains(HasSubstr("Progress cannot be saved")));
     game.run(3.5f);
     EXPECT_EQ(savingTrouble(), SavingTrouble::None);
+    EXPECT_FALSE(showsText("PROGRESS CANNOT BE SAVED: THE STORAGE IS FULL"));
     EXPECT_EQ(onDisk().currLevel, 2);
     EXPECT_EQ(onDisk().money, readSave().money);
     EXPECT_GT(onDisk().money, 0);
