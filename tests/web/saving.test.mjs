@@ -9,6 +9,7 @@ import {
   newProfile,
   openPhone,
   removeProfile,
+  root,
   serve,
   site,
   sleep,
@@ -26,7 +27,10 @@ import {
   widgets,
 } from './support/playtest_page.mjs';
 import { fixtures, plantSaves } from './support/saves.mjs';
+import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
+
+const screenshots = join(root, 'build-web/screenshots');
 
 let server;
 before(async () => {
@@ -257,7 +261,7 @@ test('Chromium killed at random instants while money changes hands loses nothing
 /// The texts of the notice that progress is not being kept, while it shows.
 async function savingNotice(page) {
   const { items } = await ask(page, 'ui');
-  return items.filter((item) => /(^|\/)SavingNotice(\/|$)/.test(item.path) && item.text).map((item) => item.text);
+  return items.filter((item) => /(^|\/)saving_notice\//.test(item.path) && item.text).map((item) => item.text);
 }
 
 test('a quota too small for the saves: a won level shows the notice, play goes on, and room again stores it all', async (t) => {
@@ -291,13 +295,15 @@ test('a quota too small for the saves: a won level shows the notice, play goes o
   assert.equal(won.level, 2, 'the win is in the game files in memory');
   await tap(page, claim.x, claim.y);
   const notice = await waitUntil('the notice', () => savingNotice(page).then((texts) => texts.length && texts));
-  assert.match(notice[0], /^PROGRESS CANNOT BE SAVED/);
+  assert.equal(notice[0], 'PROGRESS CANNOT BE SAVED: THE STORAGE IS FULL');
 
   // Play goes on with what the game holds: the next contract, the money won, and the fire button under a finger.
   await waitUntil('the lobby of contract 2', () => shows(page, 'CONTRACT 2'));
   await waitUntil('the money won', async () => number(await textOf(page, 'MONEY_count/Money_count_Text')) === won.money);
   await whenPressable(page, 'HELPER/button');
   assert.deepEqual(await savingNotice(page), notice, 'the notice stays while the storage refuses');
+  mkdirSync(screenshots, { recursive: true });
+  await page.screenshot({ path: join(screenshots, 'saving-notice.png') });
 
   // Room again: the next try stores everything since, and the notice goes.
   await quota.send('Storage.overrideQuotaForOrigin', { origin });

@@ -294,7 +294,7 @@ Module.dataFolder = {
         for (const file of files) store.put(file.record, file.path);
         for (const path of gone) store.delete(path);
       } catch (error) {
-        // Nothing of a storing is kept but all of it.
+        // A storing is kept whole or not at all: this one not.
         failure = error;
         this.failed(storing, transaction, error);
       }
