@@ -245,8 +245,11 @@ test('Chromium killed at random instants while money changes hands loses nothing
   t.diagnostic(`kill instants from seed ${seed} (DUSTMARK_KILL_SEED=${seed} plays them again)`);
   const random = randomFrom(seed);
   const fixture = join(fixtures, 'level-21');
-  const reference = await launchBrowser(await newProfile());
-  const firstVisit = { money: await firstVisitMoney(reference, fixture).finally(() => reference.close()) };
+  const referenceProfile = await newProfile();
+  const reference = await launchBrowser(referenceProfile);
+  const firstVisit = { money: await firstVisitMoney(reference, fixture) };
+  await reference.close();
+  await removeProfile(referenceProfile);
 
   // Two players at once, to keep the time down. The packs pay for the faces; the town's first visit comes early, and
   // its later visits change nothing.

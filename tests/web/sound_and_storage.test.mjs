@@ -213,6 +213,38 @@ async function inTheLobbyWithTheConsentStored() {
   return { context, page, before };
 }
 
+test('once the saves hold progress, the page asks the browser once to keep them', async () => {
+  const context = await shared.browser.createBrowserContext();
+  const page = await openPage(context, shared.server.url, {
+    prepare: (page) =>
+      page.evaluateOnNewDocument(() => {
+        window.keepAsked = 0;
+        const persist = navigator.storage.persist.bind(navigator.storage);
+        navigator.storage.persist = () => {
+          ++window.keepAsked;
+          return persist();
+        };
+      }),
+  });
+  await gameShown(page);
+  await lineAfter(page, /Text :->CONTINUE<-/);
+  await peekUntil(page, '!Module.dataFolder.timer && !Module.dataFolder.storing');
+  assert.equal(await peek(page, 'window.keepAsked'), 0, 'a player who has not begun has nothing to keep');
+
+  await passConsent(page);
+  await lineAfter(page, /Text :->HOLD TO AIM<-/);
+  await lineAfter(page, /^The browser (keeps|may delete) the saves/);
+  const from = page.said.length;
+  await press(page, fireButton.x, fireButton.y);
+  await lineAfter(page, /Text :->COVER<-/, { from });
+  await release(page);
+  await lineAfter(page, /Text :->HOLD TO AIM<-/, { from });
+  await storedUntil(page, () => true);
+  assert.equal(await peek(page, 'window.keepAsked'), 1);
+  assert.deepEqual(complaints(page), []);
+  await context.close();
+});
+
 describe('damaged records, and storage that goes away', () => {
   const file = 0o100666;
   /// Records of the data folder that cannot be read, beside the saves of contract 21 (see saves.mjs for the form).
