@@ -68,7 +68,7 @@ async function touch(page, path, seen) {
   await tap(page, x, y);
 }
 
-/// Waits for the lobby, and for what a start delivers or offers in it, and closes what covers it.
+/// Waits for the lobby, and until the browser's storage holds what the game has written since it started.
 async function inTheLobby(page) {
   await waitUntil('the lobby', async () => (await widgets(page, 'Contract_text_mesh')).length > 0);
   await waitForStoredSaves(page);
@@ -96,10 +96,11 @@ async function killBrowser(browser) {
 
 /// The sequences that change money, each from the lobby. `act` does what a player does, noting in `seen` what the
 /// game showed on the way; `outcomes` gives the holdings that may be found after a kill at any instant of it, the
-/// one from before and the one from after. `killWithinMs` is how long after its start the kill may come.
+/// one from before and the one from after. `killWithinMs` is how long after its start the kill may come; by then the
+/// sequence is over and stored.
 const sequences = {
   pack: {
-    killWithinMs: 2500,
+    killWithinMs: 3000,
     async act(page, seen) {
       await touch(page, 'Footer/Bar/Tabs/Tab_store');
       // The money packs are below the bundles: a finger pushes the shelves up.
@@ -113,10 +114,10 @@ const sequences = {
       await touch(page, 'money_pack1/Button_money');
       await touch(page, 'Store/Buy', seen);
     },
-    outcomes: (had, seen) => [had, { ...had, money: had.money + (seen.pack ?? 5000) }],
+    outcomes: (had, seen) => [had, { ...had, money: had.money + seen.pack }],
   },
   face: {
-    killWithinMs: 1200,
+    killWithinMs: 2500,
     async act(page, seen) {
       await touch(page, 'Footer/Bar/Tabs/Tab_hero');
       await touch(page, 'HeroShop/Window/Tabs/Tab_faces');
@@ -130,7 +131,7 @@ const sequences = {
     outcomes: (had, seen) => [had, { ...had, money: had.money - seen.price, faces: had.faces + 1 }],
   },
   win: {
-    killWithinMs: 4000,
+    killWithinMs: 5000,
     async act(page, seen) {
       seen.start = Date.now();
       await page.keyboard.down('4');
@@ -155,7 +156,7 @@ const sequences = {
     ],
   },
   town: {
-    killWithinMs: 6000,
+    killWithinMs: 7000,
     async act(page, seen) {
       if (!seen.had.visited && seen.had.money !== seen.firstVisitFrom) {
         seen.skipped = true; // the test knows what the first visit makes only of the planted saves' money
@@ -201,8 +202,10 @@ async function playKilled(fixture, order, kills, random, firstVisit) {
       const name = order[at % order.length];
       const sequence = sequences[name];
       const seen = { had, firstVisitFrom: firstVisit.from, firstVisitMoney: firstVisit.money };
-      // More of the kills fall early, where the files change.
-      const killAfterMs = Math.round(random() ** 2 * sequence.killWithinMs);
+      // More of the kills fall early, where the files change; one in five comes once the sequence is over, which must
+      // then have changed the holdings.
+      const late = random() < 0.2;
+      const killAfterMs = late ? sequence.killWithinMs : Math.round(random() ** 2 * sequence.killWithinMs);
       const acting = sequence.act(page, seen).catch((error) => (seen.failed = error));
       await waitUntil(`the ${name} to begin`, () => seen.start || seen.skipped || seen.failed, { every: 5 });
       if (seen.failed && !seen.start) throw seen.failed;
@@ -230,6 +233,7 @@ async function playKilled(fixture, order, kills, random, firstVisit) {
         -1,
         `${name} killed ${startToKill} ms in: found ${JSON.stringify(found)}, not one of ${JSON.stringify(outcomes)}`,
       );
+      if (late) assert.deepEqual(found, outcomes[1], `${name} killed once it was over`);
       had = found;
     }
     assert.deepEqual(page.problems, []);
@@ -254,7 +258,7 @@ test('Chromium killed at random instants while money changes hands loses nothing
   // Two players at once, to keep the time down. The packs pay for the faces; the town's first visit comes early, and
   // its later visits change nothing.
   const order = ['town', 'town', 'pack', 'face', 'win', 'pack', 'town', 'face', 'win'];
-  const kills = Number(process.env.DUSTMARK_KILLS) || 16;
+  const kills = Number(process.env.DUSTMARK_KILLS) || 15;
   const findings = await Promise.all([0, 1].map(() => playKilled(fixture, order, kills, random, firstVisit)));
   for (const [player, found] of findings.entries()) t.diagnostic(`player ${player + 1}: ${found.join('; ')}`);
   const killed = findings.flat().length;
