@@ -108,7 +108,9 @@ const sequences = {
       const from = await canvasPoint(page, 0.5, 0.3);
       const to = await canvasPoint(page, 0.5, 0.75);
       await page.touchscreen.touchStart(from.x, from.y);
-      for (let step = 1; step <= 3; ++step) await page.touchscreen.touchMove(from.x, from.y + ((to.y - from.y) * step) / 3);
+      for (let step = 1; step <= 3; ++step) {
+        await page.touchscreen.touchMove(from.x, from.y + ((to.y - from.y) * step) / 3);
+      }
       await page.touchscreen.touchEnd();
       seen.pack = number(await textOf(page, 'money_pack1/Text_count'));
       await touch(page, 'money_pack1/Button_money');
@@ -121,7 +123,8 @@ const sequences = {
     async act(page, seen) {
       await touch(page, 'Footer/Bar/Tabs/Tab_hero');
       await touch(page, 'HeroShop/Window/Tabs/Tab_faces');
-      seen.price = number(await waitUntil('the price of a face', () => textOf(page, 'Page_face/Button_unlock/Text_value')));
+      const price = await waitUntil('the price of a face', () => textOf(page, 'Page_face/Button_unlock/Text_value'));
+      seen.price = number(price);
       if (seen.price > seen.had.money) {
         seen.skipped = true;
         return;
@@ -306,7 +309,8 @@ test('a quota too small for the saves: a won level shows the notice, play goes o
 
   // Play goes on with what the game holds: the next contract, the money won, and the fire button under a finger.
   await waitUntil('the lobby of contract 2', () => shows(page, 'CONTRACT 2'));
-  await waitUntil('the money won', async () => number(await textOf(page, 'MONEY_count/Money_count_Text')) === won.money);
+  const shownMoney = async () => number(await textOf(page, 'MONEY_count/Money_count_Text'));
+  await waitUntil('the money won', async () => (await shownMoney()) === won.money);
   await whenPressable(page, 'HELPER/button');
   assert.deepEqual(await savingNotice(page), notice, 'the notice stays while the storage refuses');
   mkdirSync(screenshots, { recursive: true });

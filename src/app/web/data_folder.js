@@ -358,7 +358,8 @@ Module.dataFolder = {
   troubleOf(error) {
     const name = error && error.name;
     if (name === 'QuotaExceededError') return 1;
-    if (['SecurityError', 'NotAllowedError', 'InvalidStateError', 'UnknownError', 'VersionError'].includes(name)) return 2;
+    const refusals = ['SecurityError', 'NotAllowedError', 'InvalidStateError', 'UnknownError', 'VersionError'];
+    if (refusals.includes(name)) return 2;
     return 3;
   },
 
