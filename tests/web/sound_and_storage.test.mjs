@@ -213,6 +213,38 @@ async function inTheLobbyWithTheConsentStored() {
   return { context, page, before };
 }
 
+test('once the saves hold progress, the page asks the browser once to keep them', async () => {
+  const context = await shared.browser.createBrowserContext();
+  const page = await openPage(context, shared.server.url, {
+    prepare: (page) =>
+      page.evaluateOnNewDocument(() => {
+        window.keepAsked = 0;
+        const persist = navigator.storage.persist.bind(navigator.storage);
+        navigator.storage.persist = () => {
+          ++window.keepAsked;
+          return persist();
+        };
+      }),
+  });
+  await gameShown(page);
+  await lineAfter(page, /Text :->CONTINUE<-/);
+  await peekUntil(page, '!Module.dataFolder.timer && !Module.dataFolder.storing');
+  assert.equal(await peek(page, 'window.keepAsked'), 0, 'a player who has not begun has nothing to keep');
+
+  await passConsent(page);
+  await lineAfter(page, /Text :->HOLD TO AIM<-/);
+  await lineAfter(page, /^The browser (keeps|may delete) the saves/);
+  const from = page.said.length;
+  await press(page, fireButton.x, fireButton.y);
+  await lineAfter(page, /Text :->COVER<-/, { from });
+  await release(page);
+  await lineAfter(page, /Text :->HOLD TO AIM<-/, { from });
+  await storedUntil(page, () => true);
+  assert.equal(await peek(page, 'window.keepAsked'), 1);
+  assert.deepEqual(complaints(page), []);
+  await context.close();
+});
+
 describe('damaged records, and storage that goes away', () => {
   const file = 0o100666;
   /// Records of the data folder that cannot be read, beside the saves of contract 21 (see saves.mjs for the form).
@@ -274,6 +306,82 @@ describe('damaged records, and storage that goes away', () => {
     assert.deepEqual(complaints(page), []);
     await context.close();
   });
+
+  /// Ways for a storing to throw midway, each once: the next storing works again.
+  const throwings = [
+    {
+      name: 'a file that cannot be read from memory',
+      told: 3,
+      arm: () => {
+        const read = FS.readFile;
+        FS.readFile = function () {
+          FS.readFile = read;
+          throw new FS.ErrnoError(29); // EIO
+        };
+      },
+    },
+    {
+      name: 'a connection that closes as the transaction begins',
+      told: 2,
+      arm: () => {
+        const objectStore = IDBTransaction.prototype.objectStore;
+        IDBTransaction.prototype.objectStore = function () {
+          IDBTransaction.prototype.objectStore = objectStore;
+          throw new DOMException('The database connection is closing.', 'InvalidStateError');
+        };
+      },
+    },
+    {
+      name: 'a connection that closes while the files are put',
+      told: 2,
+      arm: () => {
+        const put = IDBObjectStore.prototype.put;
+        let calls = 0;
+        IDBObjectStore.prototype.put = function (...args) {
+          if (++calls < 2) return put.apply(this, args); // the first file goes in, the second throws
+          IDBObjectStore.prototype.put = put;
+          throw new DOMException('The database connection is closing.', 'InvalidStateError');
+        };
+      },
+    },
+  ];
+  for (const throwing of throwings) {
+    test(`a storing that throws (${throwing.name}) ends, and the next change is stored`, async () => {
+      const { context, page, before } = await inTheLobbyWithTheConsentStored();
+      await page.evaluate(() => {
+        window.told = [];
+        const tell = Module._tellStorage;
+        Module._tellStorage = (trouble) => {
+          window.told.push(trouble);
+          tell(trouble);
+        };
+      });
+      await page.evaluate(throwing.arm);
+      const aim = async () => {
+        const from = page.said.length;
+        await press(page, fireButton.x, fireButton.y);
+        await lineAfter(page, /Text :->COVER<-/, { from });
+        await release(page);
+        await lineAfter(page, /Text :->HOLD TO AIM<-/, { from });
+      };
+      await aim();
+      await peekUntil(page, '!Module.dataFolder.timer && !Module.dataFolder.storing', { what: 'the storing to end' });
+      // The next change; a storing once more goes through.
+      await aim();
+      const after = await storedUntil(
+        page,
+        (files) => files['/data/sniper_relase'] !== before['/data/sniper_relase'],
+        'the progress since',
+      );
+      assert.ok(Object.keys(before).every((key) => after[key]), 'every file is kept');
+      // The game heard of the failure, and then that its progress is stored.
+      const told = await peekUntil(page, '!Module.dataFolder.storing && window.told.at(-1) === 0 && window.told');
+      assert.equal(told[0], throwing.told);
+      assert.equal(linesLike(page, refused).length, 1, 'the failed storing is told once');
+      assert.deepEqual(complaints(page, [refused]), []);
+      await context.close();
+    });
+  }
 
   test('a connection that the browser ends without a close event is opened again after a failed storing', async () => {
     const { context, page, before } = await inTheLobbyWithTheConsentStored();

@@ -41,4 +41,7 @@ Commands botCommands();
 /// Carries out one line and gives its answer, which always has "ok" and "errors".
 Json execute(Driver& driver, std::string_view line);
 
+/// The files on disk as `save` answers with them: `main`, `arcade`, `league`, `prefs`, each null when missing.
+Json describeSaves();
+
 } // namespace dustmark

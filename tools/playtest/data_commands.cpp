@@ -51,13 +51,19 @@ Json contentsOf(const std::filesystem::path& path, Json (*decode)(std::string_vi
 }
 
 void showSaves(Driver&, Arguments&, Json& answer) {
-    answer["main"] = contentsOf(dataFolder() / StaticSetting::GameFileName, recordOf<Save>);
-    answer["arcade"] = contentsOf(dataFolder() / StaticSetting::ArcadeGameFileName, recordOf<SaveArcade>);
-    answer["league"] = contentsOf(leagueFilePath(), leagueOf);
-    answer["prefs"] = contentsOf(Preferences::path(), parseJson);
+    answer.update(describeSaves());
 }
 
 } // namespace
+
+Json describeSaves() {
+    return {
+        {"main", contentsOf(dataFolder() / StaticSetting::GameFileName, recordOf<Save>)},
+        {"arcade", contentsOf(dataFolder() / StaticSetting::ArcadeGameFileName, recordOf<SaveArcade>)},
+        {"league", contentsOf(leagueFilePath(), leagueOf)},
+        {"prefs", contentsOf(Preferences::path(), parseJson)},
+    };
+}
 
 Commands dataCommands() {
     return {

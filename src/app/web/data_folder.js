@@ -2,8 +2,11 @@
 // whose store FILE_DATA holds each file under its path as {timestamp: Date, mode, contents: Uint8Array} and each
 // folder below it as {timestamp, mode}. The folder is read whole before the game starts, and what changed is stored
 // right after every change that the game makes, and at once when the page is hidden or closed. Each storing is one
-// transaction, so that a file is stored whole or not at all. Where the browser refuses its storage (no IndexedDB, a
-// private window, a full quota), the game plays on with what it had and says so once in its log.
+// transaction that holds whole commits of the game (it changes the folder only by commits, each within one call of
+// its code), so that what is stored is always a folder that the game had. Where the browser refuses its storage (no
+// IndexedDB, a private window, a full quota), the game plays on with what it had, says so once in its log and tells
+// the game, which shows the player that progress is not being kept; a storing that failed is tried again every few
+// seconds and at the next change, and the first that succeeds stores everything since.
 //
 // Each tab holds a copy of the folder in memory, so only one tab of an address plays: the one that holds the claim
 // (below). Each reading of the folder also stores a new generation beside it, and a storing that finds a later
@@ -31,6 +34,13 @@ Module.dataFolder = {
   stores: 0,
   again: false,
   timer: 0,
+  /// The next try after a failed storing.
+  retryTimer: 0,
+  retryMs: 3000,
+  /// What the game was last told of the storage (see tellStorage in browser_web.cpp), and whether it runs to hear it.
+  trouble: 0,
+  started: false,
+  persistenceAsked: false,
   complained: false,
   /// Those waiting for the storings to end.
   waiting: [],
@@ -107,6 +117,7 @@ Module.dataFolder = {
         if (!error || error.name !== 'QuotaExceededError') throw error;
         found = await this.readStored(false);
         this.refused(error);
+        this.trouble = this.troubleOf(error);
       } catch (failure) {
         this.unreadable(failure);
         return;
@@ -217,6 +228,8 @@ Module.dataFolder = {
   store() {
     clearTimeout(this.timer);
     this.timer = 0;
+    clearTimeout(this.retryTimer);
+    this.retryTimer = 0;
     if (!this.readable || this.stopped) return;
     if (this.storing) {
       this.again = true;
@@ -236,8 +249,20 @@ Module.dataFolder = {
     );
   },
 
-  /// Stores what changed since the last storing, unless another tab has read the folder since this one did.
+  /// Stores what changed since the last storing, unless another tab has read the folder since this one did. Whatever
+  /// throws on the way (a file that cannot be read from memory, a connection that closes under it) ends the storing as
+  /// failed, and stores nothing of it.
   send(storing) {
+    let transaction = null;
+    try {
+      transaction = this.transact(storing);
+    } catch (error) {
+      this.failed(storing, transaction, error);
+    }
+  },
+
+  /// Begins the storing's transaction, or ends the storing when nothing changed; gives the transaction.
+  transact(storing) {
     const now = this.survey();
     const files = [];
     for (const path of now.keys()) {
@@ -250,32 +275,32 @@ Module.dataFolder = {
     const gone = [...this.known.keys()].filter((path) => !now.has(path));
     if (!files.length && !gone.length) {
       this.stored(storing);
-      return;
+      return null;
     }
     const connection = this.connection;
-    let transaction;
-    try {
-      transaction = connection.transaction(this.storeName, 'readwrite');
-    } catch (error) {
-      // The connection is closing; the next storing opens it again.
-      this.lose(connection);
-      this.stored(storing, error);
-      return;
-    }
+    const transaction = connection.transaction(this.storeName, 'readwrite');
     const store = transaction.objectStore(this.storeName);
     const stored = store.get(this.generationKey);
     let later = false;
+    let failure = null;
     stored.onsuccess = () => {
-      if (Number(stored.result) > this.generation) {
-        later = true;
-        transaction.abort();
-        return;
+      try {
+        if (Number(stored.result) > this.generation) {
+          later = true;
+          transaction.abort();
+          return;
+        }
+        if (stored.result !== this.generation) store.put(this.generation, this.generationKey);
+        for (const file of files) store.put(file.record, file.path);
+        for (const path of gone) store.delete(path);
+      } catch (error) {
+        // A storing is kept whole or not at all: this one not.
+        failure = error;
+        this.failed(storing, transaction, error);
       }
-      if (stored.result !== this.generation) store.put(this.generation, this.generationKey);
-      for (const file of files) store.put(file.record, file.path);
-      for (const path of gone) store.delete(path);
     };
     transaction.oncomplete = () => {
+      if (storing !== this.storing) return; // ended as failed already
       this.known = now;
       this.whole = false;
       this.stored(storing);
@@ -284,26 +309,83 @@ Module.dataFolder = {
       if (!later) {
         // Short of room, the storage is as it was. Any other failure may come from a connection that the browser has
         // ended without a word, as it may when the site's data is cleared.
-        const error = transaction.error;
-        if (!error || error.name !== 'QuotaExceededError') this.lose(connection);
-        this.stored(storing, error || 'the storing stopped');
+        const error = failure || transaction.error || new DOMException('The storing stopped', 'AbortError');
+        if (error.name !== 'QuotaExceededError') this.lose(connection);
+        this.stored(storing, error);
         return;
       }
       this.stored(storing);
       this.stop();
     };
+    return transaction;
   },
 
-  /// A storing has ended; the first word on it counts.
+  /// Ends a storing that threw: its transaction, if it began, keeps nothing. Unless a file in memory could not be
+  /// read, the connection may be closing: the next storing opens it afresh and stores every file.
+  failed(storing, transaction, error) {
+    if (transaction) {
+      try {
+        transaction.abort();
+      } catch (finished) {
+        // it has ended already, as it began: nothing of it was kept
+      }
+    }
+    const inMemory = typeof FS.ErrnoError === 'function' && error instanceof FS.ErrnoError;
+    if (this.connection && !inMemory && (!error || error.name !== 'QuotaExceededError')) this.lose(this.connection);
+    this.stored(storing, error || new Error('the storing stopped'));
+  },
+
+  /// A storing has ended; the first word on it counts. A failed one is tried again a little later, unless a change
+  /// comes first.
   stored(storing, error) {
     if (!storing || storing !== this.storing) return;
     this.storing = 0;
-    if (error) this.refused(error);
+    if (error) {
+      this.refused(error);
+      if (!this.stopped && !this.retryTimer) this.retryTimer = setTimeout(() => this.store(), this.retryMs);
+    }
+    this.tell(error ? this.troubleOf(error) : 0);
+    if (!error) this.keepProgress();
     if (this.again) {
       this.again = false;
       this.store();
     }
     if (!this.storing) this.waiting.splice(0).forEach((done) => done());
+  },
+
+  /// Why the storage failed, as the game hears it: 1 when its quota is full, 2 when the browser refuses it or has
+  /// taken it away, 3 for anything else.
+  troubleOf(error) {
+    const name = error && error.name;
+    if (name === 'QuotaExceededError') return 1;
+    const refusals = ['SecurityError', 'NotAllowedError', 'InvalidStateError', 'UnknownError', 'VersionError'];
+    if (refusals.includes(name)) return 2;
+    return 3;
+  },
+
+  /// Tells the game how the storage fares, once it runs.
+  tell(trouble) {
+    this.trouble = trouble;
+    if (!this.started || !Module._tellStorage) return;
+    try {
+      Module._tellStorage(trouble);
+    } catch (error) {
+      err(`error: The game cannot be told how its saves are stored (${this.describe(error)})`);
+    }
+  },
+
+  /// Once the storage holds progress of the player's, asks the browser to keep it even when the device runs short of
+  /// room; a browser that does not may delete the saves with the site's other data.
+  keepProgress() {
+    if (this.persistenceAsked || !this.known.has(`${this.path}/sniper_relase`)) return;
+    this.persistenceAsked = true;
+    if (typeof navigator === 'undefined' || !navigator.storage || !navigator.storage.persist) return;
+    navigator.storage.persist().then(
+      (kept) =>
+        out(kept ? 'The browser keeps the saves until they are cleared' :
+          'The browser may delete the saves when the device runs short of room'),
+      (error) => out(`The browser was not asked to keep the saves (${this.describe(error)})`),
+    );
   },
 
   /// Resolves once nothing is being stored.
@@ -325,6 +407,7 @@ Module.dataFolder = {
     if (this.stopped) return;
     this.stopped = true;
     clearTimeout(this.timer);
+    clearTimeout(this.retryTimer);
     if (Module._stopForAnotherTab) Module._stopForAnotherTab();
     tabClaim.release();
     if (!Module.page || !Module.page.offerToPlayHere) return;
@@ -341,14 +424,17 @@ Module.dataFolder = {
     return new Promise((done) => Module.page.offerToPlayHere(text, done));
   },
 
+  /// The storage cannot even be read: nothing is ever stored, so that the saves that it may hold stay as they are.
   unreadable(error) {
-    this.complain(`The saves in this browser's storage cannot be read (${this.describe(error)}); the game plays on ` +
-      'without them and leaves them as they are.');
+    this.trouble = this.troubleOf(error) === 1 ? 1 : 2;
+    this.complain(`Progress is not kept in this browser: its storage cannot be read (${this.describe(error)}). The ` +
+      'game plays on without the saves that it may hold, leaves them as they are, and keeps nothing new.');
   },
 
   refused(error) {
-    this.complain(`This browser's storage refuses the saves (${this.describe(error)}); the game plays on, but what ` +
-      'it saves now may be lost.');
+    const why = this.troubleOf(error) === 1 ? 'its storage for this site is full' : 'its storage refuses the saves';
+    this.complain(`Progress is not kept in this browser while ${why} (${this.describe(error)}); the game plays on, ` +
+      'and stores everything since once the storage takes it.');
   },
 
   describe(error) {
@@ -519,6 +605,11 @@ function sleep(milliseconds) {
 // A rehearsal (rehearsal.js) plays in a folder of its own in memory, and never touches the player's.
 if (!Module.rehearsal) {
   Module.preRun = [].concat(Module.preRun || [], () => Module.dataFolder.load());
+  // The game runs once its main() has returned, and then hears how the storage fared so far.
+  Module.postRun = [].concat(Module.postRun || [], () => {
+    Module.dataFolder.started = true;
+    if (Module.dataFolder.trouble) Module.dataFolder.tell(Module.dataFolder.trouble);
+  });
   // The game stores its progress as the page is hidden, and then the folder at once (see browser_web.cpp).
   addEventListener('pagehide', () => Module.dataFolder.store());
 }

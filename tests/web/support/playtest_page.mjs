@@ -8,8 +8,8 @@ export const playtestPage = join(root, 'build-web/playtest');
 /// The site and the test-only page beside it, as serve() mounts them.
 export const mounts = (site) => ({ '/': site, '/playtest/': playtestPage });
 
-/// The game's answer to one line: "state", "ui", "objects [NAME]", "meshes [outline]" or "where PATH". Throws on a
-/// refusal.
+/// The game's answer to one line: "state", "ui", "objects [NAME]", "meshes [outline]", "where PATH" or "save" (the
+/// files of the data folder, as playtest's `save` reads them). Throws on a refusal.
 export async function ask(page, line) {
   const answer = await page.evaluate((text) => JSON.parse(Module.ccall('inspect', 'string', ['string'], [text])), line);
   if (!answer.ok) throw new Error(`"${line}": ${answer.why}`);

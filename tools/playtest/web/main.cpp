@@ -36,6 +36,8 @@ Json answer(std::string_view question, std::string_view rest) {
             throw Refusal{"meshes takes nothing or \"outline\""};
         return describeMeshes(rest == "outline");
     }
+    if (question == "save")
+        return describeSaves();
     if (question == "where") {
         if (rest.empty())
             throw Refusal{"where needs a widget's path"};
@@ -94,8 +96,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* command(const char* line) {
     return text.c_str();
 }
 
-/// Answers one line, "state", "ui", "objects [NAME]", "meshes [outline]" or "where PATH", with one line of JSON that
-/// has "ok", and "why" when it is false. The answer lasts until the next call.
+/// Answers one line, "state", "ui", "objects [NAME]", "meshes [outline]", "where PATH" or "save" (the files in the data
+/// folder, as playtest's `save` reads them), with one line of JSON that has "ok", and "why" when it is false. The
+/// answer lasts until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* inspect(const char* line) {
     static std::string text;
     Json reply{{"ok", true}};
