@@ -4,10 +4,11 @@
 #include "engine/base/assets.h"
 #include "engine/base/text.h"
 #include "engine/input/input.h"
-#include "engine/storage/files.h"
+#include "engine/storage/commit.h"
 #include "engine/storage/preferences.h"
 #include "game/core/static_setting.h"
 #include "game/leaderboard/leaderboard_data.h"
+#include "game/ui/saving_notice.h"
 
 #include <malloc.h>
 
@@ -27,7 +28,7 @@ const std::filesystem::path& writable(const std::filesystem::path& folder) {
     return folder;
 }
 
-/// The files in the data folder that the game replaces whole, each by way of a temporary file beside it. The folder
+/// The files in the data folder that the game's commits replace, each by way of a temporary file beside it. The folder
 /// may hold other files of the same ending, which are not the game's to remove.
 std::vector<std::string> filesReplacedWhole() {
     return {StaticSetting::GameFileName,
@@ -63,7 +64,7 @@ glm::ivec2 parseScreenSize(std::string_view text) {
 Application::Application(const LaunchOptions& options) : _world(writable(options.dataFolder), options.seed) {
     if (!std::filesystem::is_directory(assetPath()))
         fail("the asset folder {} is missing", assetPath().string());
-    removeUnfinishedWrites(options.dataFolder, filesReplacedWhole());
+    finishInterruptedCommit(options.dataFolder, filesReplacedWhole());
     keepFreedMemory();
     setScreenSize(options.screenSize);
     if (options.now)
@@ -73,8 +74,10 @@ Application::Application(const LaunchOptions& options) : _world(writable(options
 }
 
 void Application::start() {
-    if (!registeredScenes().empty() && registeredScenes().front().index == startupScene)
+    if (!registeredScenes().empty() && registeredScenes().front().index == startupScene) {
+        SavingNotice::show();
         loadScene(startupScene);
+    }
 }
 
 } // namespace dustmark

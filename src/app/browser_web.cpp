@@ -7,7 +7,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/base/log.h"
 #include "engine/render/window.h"
-#include "engine/storage/files.h"
+#include "engine/storage/commit.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -155,6 +155,13 @@ void rehearseInWorker() {
 extern "C" EMSCRIPTEN_KEEPALIVE void stopForAnotherTab() {
     if (game)
         game->stopPlaying();
+}
+
+/// data_folder.js calls this after each storing of the data folder: 0 when the browser stored it, 1 when its quota is
+/// full, 2 when it refuses the storage, 3 for any other failure. The game shows the player what is not being kept.
+extern "C" EMSCRIPTEN_KEEPALIVE void tellStorage(int trouble) {
+    if (trouble >= 0 && trouble <= static_cast<int>(SavingTrouble::StorageFailed))
+        tellBrowserStorage(static_cast<SavingTrouble>(trouble));
 }
 
 } // namespace dustmark

@@ -4,7 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
-#include "engine/storage/files.h"
+#include "engine/storage/commit.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/interface.h"
 #include "game/core/save.h"
@@ -121,7 +121,7 @@ void reach(int level) {
 
 std::vector<Rehearsed> rehearse(const std::filesystem::path& scratchFolder, glm::ivec2 screenSize) {
     std::filesystem::create_directories(scratchFolder);
-    writeFile(scratchFolder / "consent.json", R"({"language": "en"})");
+    stageFile(scratchFolder / "consent.json", R"({"language": "en"})");
     Application application{{.dataFolder = scratchFolder, .screenSize = screenSize}};
     std::vector<Rehearsed> played;
     // The road of a new player: through the first screen to the first level, and each kind of rig's level after it.

@@ -25,6 +25,7 @@ void registerContent() {
     arcade::registerTown();
     registerStartup();
     registerServiceScreens();
+    registerSavingNotice();
 }
 
 } // namespace dustmark

@@ -1,6 +1,6 @@
 #include "app/application.h"
 
-#include "engine/storage/files.h"
+#include "engine/storage/commit.h"
 #include "game/core/save.h"
 #include "game/core/save_arcade.h"
 #include "playtest/campaign.h"
@@ -29,11 +29,11 @@ TEST_F(ApplicationTest, StartingUpRemovesWhatAnUnfinishedWriteLeftAndNothingElse
     }
     ASSERT_THAT(leftovers, testing::SizeIs(testing::Ge(5)));
     for (const fs::path& leftover : leftovers)
-        writeFile(leftover, "half");
+        stageFile(leftover, "half");
     // What is not the game's: a file of the same ending, and a link to a file outside the folder.
     TemporaryFolder elsewhere;
-    writeFile(elsewhere.path() / "notes", "mine");
-    writeFile(folder.path() / "notes.tmp", "mine");
+    stageFile(elsewhere.path() / "notes", "mine");
+    stageFile(folder.path() / "notes.tmp", "mine");
     fs::create_symlink(elsewhere.path() / "notes", folder.path() / "store.json.tmp");
     const std::string whole = readFile(path);
 
@@ -49,13 +49,13 @@ TEST_F(ApplicationTest, StartingUpRemovesWhatAnUnfinishedWriteLeftAndNothingElse
 TEST_F(ApplicationTest, TheCheckThatTheFolderIsWritableLeavesWhatIsNotItsOwn) {
     TemporaryFolder elsewhere;
     const fs::path theirs = elsewhere.path() / "theirs", probe = folder.path() / ".writable";
-    writeFile(theirs, "theirs");
+    stageFile(theirs, "theirs");
     for (const bool asLink : {false, true}) {
         fs::remove(probe);
         if (asLink)
             fs::create_symlink(theirs, probe);
         else
-            writeFile(probe, "mine");
+            stageFile(probe, "mine");
         game.relaunch();
         game.tick();
         ASSERT_TRUE(game.launched());

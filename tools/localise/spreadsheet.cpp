@@ -2,8 +2,8 @@
 
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "engine/storage/commit.h"
 #include "engine/storage/download.h"
-#include "engine/storage/files.h"
 
 #include <fmt/ranges.h>
 
@@ -115,7 +115,8 @@ bool GetConfig(const RecordInfo& rec) {
         return false;
     try {
         const std::string json = ConvertToArrayJson(CsvToArray(download(rec.Url)));
-        if (!writeFile(rec.Asset, json))
+        stageFile(rec.Asset, json);
+        if (!commitStaged())
             fail("{} cannot be written", rec.Asset);
         log::info("JSON LOCAL:{}", json);
         return true;

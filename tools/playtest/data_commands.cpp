@@ -1,7 +1,7 @@
 #include "playtest/commands.h"
 
 #include "engine/storage/cipher.h"
-#include "engine/storage/files.h"
+#include "engine/storage/commit.h"
 #include "engine/storage/nrbf.h"
 #include "engine/storage/preferences.h"
 #include "game/core/save.h"
@@ -26,7 +26,8 @@ void setSaveField(Driver& driver, Arguments& arguments, Json&) {
         throw Refusal{"the game has launched already"};
     Save save = readSave();
     fromJson(keyAndValue(arguments), Save::storedType(), &save, UnknownKeys::Refuse);
-    if (!writeSave(save))
+    writeSave(save);
+    if (savingTrouble() != SavingTrouble::None)
         throw Refusal{"the save cannot be written"};
 }
 
@@ -43,7 +44,7 @@ Json leagueOf(std::string_view text) {
 /// Only looks: unlike the game, it sets no file aside.
 Json contentsOf(const std::filesystem::path& path, Json (*decode)(std::string_view)) {
     try {
-        return fileExists(path) ? decode(readFile(path)) : Json{};
+        return fileExistsOnDisk(path) ? decode(readFileOnDisk(path)) : Json{};
     } catch (const StorageError& error) {
         throw Refusal{"{} cannot be read: {}", path.filename().string(), error.what()};
     }

@@ -6,5 +6,7 @@ namespace dustmark {
 void registerStartup();
 /// The consent screen, the house advertisement and the store's dialog.
 void registerServiceScreens();
+/// What tells the player that progress cannot be saved.
+void registerSavingNotice();
 
 } // namespace dustmark

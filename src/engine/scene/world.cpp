@@ -3,6 +3,7 @@
 #include "engine/base/calendar.h"
 #include "engine/base/type_name.h"
 #include "engine/scene/scheduler.h"
+#include "engine/storage/commit.h"
 
 #include <chrono>
 
@@ -15,6 +16,8 @@ Time clocks;
 // A physics step far shorter than the tick must slow the simulation down, not hang it.
 constexpr double mostStepsInTick = 100;
 constexpr float loadedProgress = 0.9f;
+/// How often a commit that failed is tried again when nothing new comes to be saved.
+constexpr std::int64_t ticksBetweenRetries = 3 * 60;
 
 } // namespace
 
@@ -45,10 +48,13 @@ World::World(std::filesystem::path dataFolder, std::uint64_t seed)
 }
 
 World::~World() {
-    tellEveryone([](Component& component) { component.onQuit(); });
-    destroyChildren(*_sceneTop);
-    destroyChildren(*_keptTop);
-    freeDestroyed();
+    {
+        const Moment quitting{Durability::Synced};
+        tellEveryone([](Component& component) { component.onQuit(); });
+        destroyChildren(*_sceneTop);
+        destroyChildren(*_keptTop);
+        freeDestroyed();
+    }
     runningWorld = nullptr;
 }
 
@@ -59,7 +65,9 @@ std::unique_ptr<Object> World::makeTop() {
     return top;
 }
 
+// The tick is one moment of play: whatever its code changes in the data folder becomes current together at its end.
 void World::tick() {
+    const Moment moment;
     advanceClocks();
     advanceSceneLoad();
     startNewcomers();
@@ -83,6 +91,8 @@ void World::tick() {
     _scheduler->sweep();
     runPhase(Phase::Layout);
     runPhase(Phase::Audio);
+    if (clocks.frame % ticksBetweenRetries == 0)
+        retryFailedCommit();
 }
 
 void World::advanceClocks() {
@@ -148,6 +158,7 @@ void World::startNewcomers() {
 }
 
 void World::setPaused(bool paused) {
+    const Moment pausing{Durability::Synced};
     tellEveryone([paused](Component& component) { component.onPause(paused); });
 }
 

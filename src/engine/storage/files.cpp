@@ -1,6 +1,7 @@
 #include "engine/storage/files.h"
 
 #include "engine/base/log.h"
+#include "engine/storage/file_operations.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -19,8 +20,6 @@ namespace fs = std::filesystem;
 /// Hundreds of times the largest file that the game writes.
 constexpr std::uintmax_t largestFile = 16 << 20;
 
-constexpr const char* temporaryEnding = ".tmp";
-
 std::function<void()>& filesChanged() {
     static std::function<void()> handler = [] {};
     return handler;
@@ -30,9 +29,10 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
-/// Writes all the bytes and closes the file; on the first failure, gives its reason.
-std::error_code put(int file, std::string_view bytes, bool sync) {
-    std::error_code error;
+/// Writes all the bytes, syncs them if asked and closes the file; on the first failure, gives its reason. A commit's
+/// steps are told to the watcher of file operations, a journal's are not: it is no part of the saves.
+std::error_code put(int file, const fs::path& path, std::string_view bytes, bool sync, bool told = true) {
+    std::error_code error = told ? fileops::announce(FileOperation::Kind::Write, path) : std::error_code{};
     while (!bytes.empty() && !error) {
         const ssize_t written = write(file, bytes.data(), bytes.size());
         if (written > 0)
@@ -40,51 +40,34 @@ std::error_code put(int file, std::string_view bytes, bool sync) {
         else if (written == 0 || errno != EINTR)
             error = written == 0 ? std::make_error_code(std::errc::io_error) : lastError();
     }
-    if (!error && sync && fsync(file) != 0)
+    if (!error && sync && !(error = fileops::announce(FileOperation::Kind::Sync, path)) && fsync(file) != 0)
         error = lastError();
     if (close(file) != 0 && !error)
         error = lastError();
     return error;
 }
 
-/// A name beside the file's that nothing has yet, so that what is set aside there overwrites nothing.
-fs::path nameAside(const fs::path& path) {
-    fs::path aside = path.string() + ".unreadable";
-    for (int number = 2; fileExists(aside); ++number)
-        aside = fmt::format("{}.unreadable{}", path.string(), number);
-    return aside;
-}
-
 /// Frees the temporary name of a write for a new file, so that nothing is written through what was there: a leftover
 /// or a link is removed (a link's target is left as it is), and a folder is set aside.
-std::error_code clearTemporaryName(const fs::path& temporary, const fs::path& path) {
+std::error_code clearTemporaryName(const fs::path& temporary) {
     std::error_code error;
     const fs::file_type type = fs::symlink_status(temporary, error).type();
     if (type == fs::file_type::not_found)
         return {};
-    if (type != fs::file_type::directory) {
-        fs::remove(temporary, error);
-        return error;
-    }
-    const fs::path aside = nameAside(temporary);
-    fs::rename(temporary, aside, error);
+    if (type != fs::file_type::directory)
+        return fileops::remove(temporary);
+    const fs::path aside = fileops::nameAside(temporary);
+    error = fileops::rename(temporary, aside);
     if (error)
-        log::error("The folder {} is in the way of writing {}, and cannot be set aside: {}", temporary.string(),
-                   path.filename().string(), error.message());
+        log::error("The folder {} is in the way of a write, and cannot be set aside: {}", temporary.string(),
+                   error.message());
     else
-        log::error("The folder {} is in the way of writing {}; it is set aside as {}", temporary.string(),
-                   path.filename().string(), aside.filename().string());
+        log::error("The folder {} is in the way of a write; it is set aside as {}", temporary.string(),
+                   aside.filename().string());
     return error;
 }
 
-} // namespace
-
-bool fileExists(const fs::path& path) {
-    std::error_code ignored;
-    return fs::exists(fs::symlink_status(path, ignored));
-}
-
-std::string readFile(const fs::path& path) {
+std::string readWhole(const fs::path& path) {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
     if (error)
@@ -97,27 +80,80 @@ std::string readFile(const fs::path& path) {
     return bytes;
 }
 
-bool writeFile(const fs::path& path, std::string_view bytes, Durability durability) {
-    const fs::path temporary = path.string() + temporaryEnding;
+} // namespace
+
+namespace fileops {
+
+std::error_code announce(FileOperation::Kind kind, const fs::path& path) {
+    return fileOperationWatcher() ? fileOperationWatcher()({kind, path}) : std::error_code{};
+}
+
+std::error_code writeTemporary(const fs::path& temporary, std::string_view bytes, bool sync) {
     std::error_code ignored;
-    fs::create_directories(path.parent_path(), ignored);
-    std::error_code error = clearTemporaryName(temporary, path);
-    bool made = false;
-    if (!error) {
-        // Only a file that this makes is written, never one that a link or another name leads to.
-        const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        made = file >= 0;
-        error = made ? put(file, bytes, durability == Durability::Synced) : lastError();
-    }
+    fs::create_directories(temporary.parent_path(), ignored);
+    std::error_code error = clearTemporaryName(temporary);
     if (!error)
-        fs::rename(temporary, path, error);
-    if (error) {
-        log::error("Cannot write {}: {}", path.string(), error.message());
-        if (made)
-            unlink(temporary.c_str());
+        error = announce(FileOperation::Kind::Create, temporary);
+    if (error)
+        return error;
+    // Only a file that this makes is written, never one that a link or another name leads to.
+    const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (file < 0)
+        return lastError();
+    error = put(file, temporary, bytes, sync);
+    if (error)
+        fileops::remove(temporary);
+    return error;
+}
+
+std::error_code rename(const fs::path& from, const fs::path& to) {
+    std::error_code error = announce(FileOperation::Kind::Rename, to);
+    if (!error)
+        fs::rename(from, to, error);
+    return error;
+}
+
+std::error_code remove(const fs::path& path) {
+    std::error_code error;
+    if (fs::symlink_status(path, error).type() == fs::file_type::not_found)
+        return {};
+    error = announce(FileOperation::Kind::Remove, path);
+    if (!error)
+        fs::remove(path, error);
+    return error;
+}
+
+fs::path nameAside(const fs::path& path) {
+    fs::path aside = path.string() + ".unreadable";
+    for (int number = 2; fileExistsOnDisk(aside); ++number)
+        aside = fmt::format("{}.unreadable{}", path.string(), number);
+    return aside;
+}
+
+} // namespace fileops
+
+bool fileExistsOnDisk(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
+std::string readFileOnDisk(const fs::path& path) {
+    return readWhole(path);
+}
+
+bool fileExists(const fs::path& path) {
+    if (const StagedChange* staged = stagedChange(path))
+        return staged->bytes.has_value();
+    return fileExistsOnDisk(path);
+}
+
+std::string readFile(const fs::path& path) {
+    if (const StagedChange* staged = stagedChange(path)) {
+        if (!staged->bytes)
+            throw StorageError("the file is removed");
+        return *staged->bytes;
     }
-    filesChanged()();
-    return !error;
+    return readWhole(path);
 }
 
 bool appendToFile(const fs::path& path, std::string_view bytes) {
@@ -135,8 +171,8 @@ bool appendToFile(const fs::path& path, std::string_view bytes) {
     if (sharedFile ||
         (error == std::errc::too_many_symbolic_link_levels && fs::is_symlink(fs::symlink_status(path, ignored)))) {
         // The link is kept, and the file begins afresh beside it.
-        const fs::path aside = nameAside(path);
-        fs::rename(path, aside, error);
+        const fs::path aside = fileops::nameAside(path);
+        error = fileops::rename(path, aside);
         if (!error) {
             log::error("{} is a link, which is not written through; it is set aside as {}", path.string(),
                        aside.filename().string());
@@ -145,20 +181,11 @@ bool appendToFile(const fs::path& path, std::string_view bytes) {
         }
     }
     if (!error)
-        error = put(file, bytes, false);
+        error = put(file, path, bytes, false, false);
     if (error)
         log::error("Cannot write {}: {}", path.string(), error.message());
     filesChanged()();
     return !error;
-}
-
-void removeUnfinishedWrites(const fs::path& folder, std::span<const std::string> names) {
-    for (const std::string& name : names) {
-        const fs::path temporary = folder / (name + temporaryEnding);
-        std::error_code ignored;
-        if (fs::symlink_status(temporary, ignored).type() == fs::file_type::regular)
-            deleteFile(temporary);
-    }
 }
 
 bool canMakeFilesIn(const fs::path& folder) {
@@ -171,18 +198,10 @@ bool canMakeFilesIn(const fs::path& folder) {
     return true;
 }
 
-void deleteFile(const fs::path& path) {
-    std::error_code error;
-    fs::remove(path, error);
-    if (error)
-        log::error("Cannot delete {}: {}", path.string(), error.message());
-    filesChanged()();
-}
-
 void setAside(const fs::path& path, std::string_view reason) {
-    const fs::path aside = nameAside(path);
-    std::error_code error;
-    fs::rename(path, aside, error);
+    forgetStagedChange(path);
+    const fs::path aside = fileops::nameAside(path);
+    const std::error_code error = fileops::rename(path, aside);
     if (error)
         log::error("Cannot read {} ({}), nor set it aside: {}", path.string(), reason, error.message());
     else
@@ -192,6 +211,10 @@ void setAside(const fs::path& path, std::string_view reason) {
 
 void onFilesChanged(std::function<void()> handler) {
     filesChanged() = std::move(handler);
+}
+
+void tellFilesChanged() {
+    filesChanged()();
 }
 
 } // namespace dustmark

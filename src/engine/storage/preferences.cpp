@@ -1,7 +1,7 @@
 #include "engine/storage/preferences.h"
 
 #include "engine/base/launch.h"
-#include "engine/storage/files.h"
+#include "engine/storage/commit.h"
 #include "engine/storage/json.h"
 
 #include <nlohmann/json.hpp>
@@ -63,7 +63,7 @@ void Preferences::set(const std::string& key, const Json& value) {
 }
 
 void Preferences::write() const {
-    writeFile(path(), jsonText(*_values));
+    stageFile(path(), jsonText(*_values));
 }
 
 Preferences& preferences() {

@@ -134,7 +134,7 @@ struct Save {
 
 /// The main save file, unrepaired. A fresh record when it is missing, or cannot be read and is set aside.
 Save readSave();
-/// A failure is logged and leaves the old file whole.
-bool writeSave(const Save& save, Durability durability = Durability::Synced);
+/// Staged for the moment's commit (engine/storage/commit.h), with the other files that the moment changes.
+void writeSave(const Save& save, Durability durability = Durability::Synced);
 
 } // namespace dustmark

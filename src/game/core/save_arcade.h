@@ -170,8 +170,8 @@ struct SaveArcade {
 
 /// The base-building file. A fresh record when it is missing, or cannot be read and is set aside.
 SaveArcade readSaveArcade();
-/// A failure is logged and leaves the old file whole.
-bool writeSaveArcade(const SaveArcade& save, Durability durability = Durability::Synced);
+/// Staged for the moment's commit (engine/storage/commit.h), with the other files that the moment changes.
+void writeSaveArcade(const SaveArcade& save, Durability durability = Durability::Synced);
 
 /// The one way in which the main game changes the base-building file.
 namespace ArcadeSaveBridge {

@@ -1,5 +1,5 @@
 #include "engine/base/launch.h"
-#include "engine/storage/files.h"
+#include "engine/storage/commit.h"
 #include "engine/storage/limits.h"
 #include "engine/storage/nrbf.h"
 #include "game/core/save.h"
@@ -53,8 +53,8 @@ Record readOrSetAside(const char* fileName, std::span<const FieldLimit> limits) 
 }
 
 template <class Record>
-bool write(const char* fileName, const Record& record, Durability durability = Durability::Synced) {
-    return writeFile(dataFolder() / fileName, toNrbf(Record::storedType(), &record, libraryName), durability);
+void stage(const char* fileName, const Record& record, Durability durability) {
+    stageFile(dataFolder() / fileName, toNrbf(Record::storedType(), &record, libraryName), durability);
 }
 
 } // namespace
@@ -63,22 +63,22 @@ Save readSave() {
     return readOrSetAside<Save>(StaticSetting::GameFileName, mainLimits);
 }
 
-bool writeSave(const Save& save, Durability durability) {
+void writeSave(const Save& save, Durability durability) {
     // A copy read at a scene's start would take back the seconds that the clock has stored since.
     if (const int played = TimeToPlayAllTimeInner::GetSecondPlay(); played > save.timeToPlayAllTime) {
         Save playedSoFar = save;
         playedSoFar.timeToPlayAllTime = played;
-        return write(StaticSetting::GameFileName, playedSoFar, durability);
+        return stage(StaticSetting::GameFileName, playedSoFar, durability);
     }
-    return write(StaticSetting::GameFileName, save, durability);
+    stage(StaticSetting::GameFileName, save, durability);
 }
 
 SaveArcade readSaveArcade() {
     return readOrSetAside<SaveArcade>(StaticSetting::ArcadeGameFileName, townLimits);
 }
 
-bool writeSaveArcade(const SaveArcade& save, Durability durability) {
-    return write(StaticSetting::ArcadeGameFileName, save, durability);
+void writeSaveArcade(const SaveArcade& save, Durability durability) {
+    stage(StaticSetting::ArcadeGameFileName, save, durability);
 }
 
 } // namespace dustmark

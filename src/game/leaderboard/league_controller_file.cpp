@@ -3,7 +3,7 @@
 
 #include "engine/base/log.h"
 #include "engine/storage/cipher.h"
-#include "engine/storage/files.h"
+#include "engine/storage/commit.h"
 #include "engine/storage/json.h"
 #include "engine/storage/limits.h"
 #include "platform/service_settings.h"
@@ -39,12 +39,7 @@ void LeagueController::LoadLeaderboardData() {
 
 void LeagueController::SaveLeaderboardData() const {
     log::info("Save Leaderboard Data");
-    try {
-        if (!writeFile(saveFilePath, Encrypt(toJsonText(leaderboardData), encryptionKey)))
-            throw StorageError{"the file cannot be written"};
-    } catch (const StorageError& error) {
-        log::error("Failed to save players list: {}", error.what());
-    }
+    stageFile(saveFilePath, Encrypt(toJsonText(leaderboardData), encryptionKey));
 }
 
 std::string LeagueController::Encrypt(std::string_view plainText, std::string_view key) {
@@ -63,7 +58,7 @@ DateTime LeagueController::StringToDateTme(const std::string& str) {
 }
 
 void LeagueController::ClearLeaguedata() {
-    deleteFile(saveFilePath);
+    stageRemoval(saveFilePath);
 }
 
 void LeagueController::ResetAll() {

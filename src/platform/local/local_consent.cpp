@@ -1,7 +1,7 @@
 #include "platform/local/local_consent.h"
 
 #include "engine/base/launch.h"
-#include "engine/storage/files.h"
+#include "engine/storage/commit.h"
 #include "platform/local/replies.h"
 #include "platform/local/screens.h"
 #include "platform/service_settings.h"
@@ -43,7 +43,7 @@ void LocalConsent::ask(std::function<void()> afterwards) {
         _screen = ConsentScreen::open(languageCode(), !_chosenLanguage);
     _screen->answered = [this, afterwards](bool) {
         _chosenLanguage = _screen->languageCode();
-        writeFile(recordPath(), jsonText({{"language", *_chosenLanguage}}));
+        stageFile(recordPath(), jsonText({{"language", *_chosenLanguage}}));
         if (afterwards)
             afterwards();
     };

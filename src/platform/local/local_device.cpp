@@ -3,7 +3,7 @@
 #include "engine/base/launch.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
-#include "engine/storage/files.h"
+#include "engine/storage/commit.h"
 #include "platform/service_settings.h"
 
 #include <nlohmann/json.hpp>
@@ -58,12 +58,11 @@ void LocalNotifications::schedule(const Notification& notification, const std::s
                          {"style", notification.style},
                          {"removeOnTap", notification.removeOnTap},
                          {"fireTime", notification.fireTime.toText()}});
-    if (!writeFile(notificationsPath(), jsonText({{"scheduled", scheduled}})))
-        throw StorageError("the list of notifications cannot be written");
+    stageFile(notificationsPath(), jsonText({{"scheduled", scheduled}}));
 }
 
 void LocalNotifications::cancelAll() {
-    deleteFile(notificationsPath());
+    stageRemoval(notificationsPath());
 }
 
 } // namespace dustmark

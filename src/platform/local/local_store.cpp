@@ -2,7 +2,7 @@
 
 #include "engine/base/text.h"
 #include "engine/scene/world.h"
-#include "engine/storage/files.h"
+#include "engine/storage/commit.h"
 #include "platform/local/replies.h"
 #include "platform/local/screens.h"
 #include "platform/service_settings.h"
@@ -125,7 +125,7 @@ void LocalStore::deliverNext() {
 }
 
 void LocalStore::writeReceipts() const {
-    writeFile(receiptsPath(), jsonText({{"receipts", _receipts}}));
+    stageFile(receiptsPath(), jsonText({{"receipts", _receipts}}));
 }
 
 } // namespace dustmark

@@ -1,4 +1,4 @@
-#include "engine/storage/files.h"
+#include "engine/storage/commit.h"
 #include "engine/storage/preferences.h"
 #include "game/core/fade_load_screen.h"
 #include "game/core/save.h"
@@ -40,7 +40,7 @@ TEST_F(Startup, AsksForConsentOnceAndGoesOnToTheSavedLevel) {
 }
 
 TEST_F(Startup, GoesOnWithTheDefaultsWhenRemoteConfigurationIsSilent) {
-    writeFile(folder.path() / "services.json", R"({"remoteAnswers": false})");
+    stageFile(folder.path() / "services.json", R"({"remoteAnswers": false})");
     game.tapWhenReady("Consent/Continue");
     ASSERT_TRUE(reaches(1));
     EXPECT_NEAR(game.seconds(), 2.1, 0.1);

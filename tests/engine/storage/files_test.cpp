@@ -1,6 +1,7 @@
 #include "engine/storage/files.h"
 
 #include "engine/storage/cipher.h"
+#include "engine/storage/commit.h"
 #include "engine/storage/preferences.h"
 #include "support/full_disk.h"
 #include "support/world_fixture.h"
@@ -14,32 +15,39 @@ using testing::HasSubstr;
 
 using Files = WorldTest;
 
-TEST_F(Files, AFailedWriteKeepsTheOldFile) {
+TEST_F(Files, AFailedCommitKeepsTheOldFileAndTheGameReadsWhatItHeld) {
     const auto path = folder.path() / "save";
-    ASSERT_TRUE(writeFile(path, "old"));
+    stageFile(path, "old");
     {
         const FullDisk full;
-        EXPECT_FALSE(writeFile(path, std::string(64, 'n')));
+        stageFile(path, std::string(64, 'n'));
+        EXPECT_EQ(savingTrouble(), SavingTrouble::StorageFull);
+        retryFailedCommit();
     }
-    EXPECT_EQ(readFile(path), "old");
-    EXPECT_FALSE(fileExists(folder.path() / "save.tmp"));
+    EXPECT_EQ(readFileOnDisk(path), "old");
+    EXPECT_EQ(readFile(path), std::string(64, 'n'));
+    EXPECT_FALSE(fileExistsOnDisk(folder.path() / "save.tmp"));
     EXPECT_FALSE(appendToFile("/dev/full", "line\n"));
-    EXPECT_THAT(logLines, ElementsAre(HasSubstr("Cannot write " + path.string()),
+    EXPECT_THAT(logLines, ElementsAre(HasSubstr("Progress cannot be saved (File too large)"),
                                       "Cannot write /dev/full: No space left on device"));
-    EXPECT_TRUE(writeFile(path, "newer"));
+    retryFailedCommit();
+    EXPECT_EQ(savingTrouble(), SavingTrouble::None);
+    EXPECT_EQ(readFileOnDisk(path), std::string(64, 'n'));
+    stageFile(path, "newer");
+    EXPECT_EQ(readFileOnDisk(path), "newer");
 }
 
 TEST_F(Files, EveryChangeToAFolderIsAnnounced) {
     int changes = 0;
     onFilesChanged([&] { ++changes; });
     const auto path = folder.path() / "save";
-    writeFile(path, "old");
+    stageFile(path, "old");
     {
         const FullDisk full;
-        writeFile(path, std::string(64, 'n')); // a failed write is announced too, so that nothing is missed
+        stageFile(path, std::string(64, 'n')); // a failed commit is announced too, so that nothing is missed
     }
     setAside(path, "for the test");
-    deleteFile(folder.path() / "missing");
+    stageRemoval(folder.path() / "missing");
     readFile(folder.path() / "save.unreadable");
     onFilesChanged([] {});
     EXPECT_EQ(changes, 4);
@@ -49,7 +57,10 @@ TEST_F(Files, NoWriteReachesOutOfTheFolderThroughALink) {
     const fs::path save = folder.path() / "save", journal = folder.path() / "events.jsonl";
     const TemporaryFolder elsewhere;
     const fs::path theirs = elsewhere.path() / "theirs";
-    const auto writeSave = [&] { return writeFile(save, "save"); };
+    const auto writeSave = [&] {
+        stageFile(save, "save");
+        return savingTrouble() == SavingTrouble::None;
+    };
     const auto appendLine = [&] { return appendToFile(journal, "line\n"); };
     struct Case {
         const char* what;
@@ -68,7 +79,7 @@ TEST_F(Files, NoWriteReachesOutOfTheFolderThroughALink) {
                 continue;
             const std::string what = fmt::format("{}{}", each.what, dangling ? ", leading nowhere" : "");
             if (!dangling)
-                writeFile(theirs, "theirs");
+                stageFile(theirs, "theirs");
             each.make(theirs, each.name);
 
             EXPECT_TRUE(each.write()) << what;
@@ -87,10 +98,10 @@ TEST_F(Files, NoWriteReachesOutOfTheFolderThroughALink) {
 TEST_F(Files, AFolderInTheWayOfATemporaryFileIsSetAsideAndNamed) {
     const fs::path save = folder.path() / "save", temporary = folder.path() / "save.tmp";
     fs::create_directories(temporary / "inside");
-    EXPECT_TRUE(writeFile(save, "save"));
-    EXPECT_EQ(readFile(save), "save");
+    stageFile(save, "save");
+    EXPECT_EQ(readFileOnDisk(save), "save");
     EXPECT_TRUE(fs::is_directory(folder.path() / "save.tmp.unreadable" / "inside"));
-    EXPECT_THAT(logLines, ElementsAre(fmt::format("The folder {} is in the way of writing save; it is set aside as "
+    EXPECT_THAT(logLines, ElementsAre(fmt::format("The folder {} is in the way of a write; it is set aside as "
                                                   "save.tmp.unreadable",
                                                   temporary.string())));
 }
@@ -106,7 +117,7 @@ TEST_F(Files, PreferencesOutliveTheLaunchAndADamagedFileIsSetAside) {
     EXPECT_EQ(preferences().getString("count", "not a text"), "not a text");
     EXPECT_FALSE(preferences().has("gone"));
 
-    writeFile(Preferences::path(), "[1,");
+    stageFile(Preferences::path(), "[1,");
     relaunch();
     EXPECT_FALSE(preferences().has("count"));
     EXPECT_EQ(readFile(folder.path() / "preferences.json.unreadable"), "[1,");

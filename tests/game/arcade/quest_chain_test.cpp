@@ -1,4 +1,4 @@
-#include "engine/storage/files.h"
+#include "engine/storage/commit.h"
 #include "game/arcade/buildings/building_construction.h"
 #include "game/arcade/buildings/tool_sellers.h"
 #include "playtest/campaign.h"
@@ -148,7 +148,7 @@ TEST_F(QuestChain, ASitePaidInFullIsOnDiskAsPaidBeforeItsLastPartsLand) {
             files.emplace_back(entry.path(), readFile(entry.path()));
     game.relaunch();
     for (const auto& [path, bytes] : files)
-        writeFile(path, bytes);
+        stageFile(path, bytes);
     resume();
     EXPECT_TRUE(findObject("Build_seriff(Clone)"));
     EXPECT_EQ(stock(Kind::mainMoney), 0);

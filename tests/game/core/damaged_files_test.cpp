@@ -1,12 +1,15 @@
 #include "engine/storage/cipher.h"
-#include "engine/storage/files.h"
+#include "engine/storage/commit.h"
+#include "engine/storage/nrbf.h"
 #include "engine/storage/preferences.h"
 #include "game/core/save.h"
 #include "game/core/save_arcade.h"
+#include "game/core/static_setting.h"
 #include "game/leaderboard/leaderboard_data.h"
 #include "platform/service_settings.h"
 #include "playtest/bot.h"
 #include "playtest/campaign.h"
+#include "playtest/widgets.h"
 #include "support/full_disk.h"
 #include "support/game_fixture.h"
 
@@ -94,9 +97,9 @@ TEST_P(AbsurdFiles, LeaveTheGamePlayable) {
     fromJsonText(files.main, Save::storedType(), &save);
     writeSave(save);
     writeSaveArcade(fromJsonText<SaveArcade>(files.town));
-    writeFile(Preferences::path(), files.preferences);
+    stageFile(Preferences::path(), files.preferences);
     if (files.league)
-        writeFile(leagueFilePath(), encipher(files.league, serviceSettings().leagueFileKey));
+        stageFile(leagueFilePath(), encipher(files.league, serviceSettings().leagueFileKey));
 
     pressOnToLobby(game);
     for (const char* press : files.presses) {
@@ -132,16 +135,27 @@ TEST_F(DamagedFiles, WhatNoRuleCanComputeWithIsNotRead) {
     EXPECT_EQ(toJsonText(save.UpgradeSystemSaveData.at(0)), R"({"TypeUpgrade":0,"CurrLevel":0})");
 }
 
-TEST_F(DamagedFiles, AFullDiskIsLoggedAndSpoilsNothing) {
+TEST_F(DamagedFiles, AFullDiskSpoilsNothingAndLosesNothingOnceThereIsRoom) {
     pressOnToLobby(game);
-    const std::string before = toJsonText(readSave());
+    const auto onDisk = [] { return fromNrbf<Save>(readFileOnDisk(dataFolder() / StaticSetting::GameFileName)); };
+    const std::string before = toJsonText(onDisk());
     {
         const FullDisk full;
         ASSERT_EQ(play(game), Outcome::Win);
         pressOnToNextLevel(game);
+        EXPECT_EQ(toJsonText(onDisk()), before);
+        EXPECT_EQ(readSave().currLevel, 2) << "the game plays on with what it won";
+        EXPECT_EQ(savingTrouble(), SavingTrouble::StorageFull);
+        EXPECT_TRUE(showsText("PROGRESS CANNOT BE SAVED: THE STORAGE IS FULL"));
+        EXPECT_TRUE(showsText("CONTRACT 2"));
     }
-    EXPECT_THAT(game.takeLog(), Contains(HasSubstr("Cannot write")));
-    EXPECT_EQ(toJsonText(readSave()), before);
+    EXPECT_THAT(game.takeLog(), Contains(HasSubstr("Progress cannot be saved")));
+    game.run(3.5f);
+    EXPECT_EQ(savingTrouble(), SavingTrouble::None);
+    EXPECT_FALSE(showsText("PROGRESS CANNOT BE SAVED: THE STORAGE IS FULL"));
+    EXPECT_EQ(onDisk().currLevel, 2);
+    EXPECT_EQ(onDisk().money, readSave().money);
+    EXPECT_GT(onDisk().money, 0);
 }
 
 } // namespace

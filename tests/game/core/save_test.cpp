@@ -1,6 +1,6 @@
 #include "game/core/save.h"
 
-#include "engine/storage/files.h"
+#include "engine/storage/commit.h"
 #include "engine/storage/json.h"
 #include "engine/storage/nrbf_graph.h"
 #include "game/core/save_arcade.h"
@@ -39,14 +39,14 @@ TEST_F(SaveFile, AFreshSaveIsRepairedOnceAndComesBackUnchanged) {
     EXPECT_EQ(save.QueueEquips.GetId(2, SKIN), &save.QueueEquips.GetIndex(0));
     EXPECT_EQ(save.QueueEquips.GetId(12, GUN)->Level, 70);
 
-    ASSERT_TRUE(writeSave(save));
+    writeSave(save);
     Save again = readSave();
     EXPECT_FALSE(again.repair());
     EXPECT_EQ(toJsonText(again), toJsonText(save));
 }
 
 TEST_F(SaveFile, AnotherSerializersFileLoadsAndIsWrittenBackInTheSameShape) {
-    writeFile(path, sample);
+    stageFile(path, sample);
     const Save save = readSave();
     EXPECT_EQ(std::tuple(save.money, save.moneyGold, save.currLevel), std::tuple(1234, 56, 9));
     EXPECT_EQ(toJsonText(save.Cards), R"({"_blue":3,"_yellow":5,"_pink":8})");
@@ -63,7 +63,7 @@ TEST_F(SaveFile, AnotherSerializersFileLoadsAndIsWrittenBackInTheSameShape) {
 }
 
 TEST_F(SaveFile, UnreadableFilesAreSetAsideAndNeverOverwritten) {
-    writeFile(path, sample.substr(0, 4000));
+    stageFile(path, sample.substr(0, 4000));
     EXPECT_EQ(readSave().money, 0);
     writeSaveArcade({});
     std::filesystem::rename(folder.path() / "arcede_relase", path);

@@ -1,4 +1,4 @@
-#include "engine/storage/files.h"
+#include "engine/storage/commit.h"
 #include "engine/storage/json.h"
 #include "engine/storage/stored_type.h"
 #include "engine/ui/controls.h"
@@ -29,7 +29,7 @@ protected:
     static void editFile(const std::function<void(LeaderboardData&)>& edit) {
         LeaderboardData data = season();
         edit(data);
-        writeFile(leagueFilePath(), LeagueController::Encrypt(toJsonText(data), "dustmark_league_season"));
+        stageFile(leagueFilePath(), LeagueController::Encrypt(toJsonText(data), "dustmark_league_season"));
         leagues().LoadLeaderboardData();
     }
     void openTable() {
@@ -296,7 +296,7 @@ TEST_F(LeagueTest, TheFileRoundTripsAndADamagedOneStartsAFirstSeason) {
     editFile([](LeaderboardData& data) { data.seasonEndDate = "soon"; });
     EXPECT_TRUE(leagues().CheckIfSeasonEnds());
 
-    writeFile(leagueFilePath(), text.substr(0, text.size() - 1));
+    stageFile(leagueFilePath(), text.substr(0, text.size() - 1));
     enterLevel(7);
     EXPECT_THAT(game.takeLog(), Contains(HasSubstr("set aside")));
     EXPECT_EQ(readFile(leagueFilePath().string() + ".unreadable"), text.substr(0, text.size() - 1));
@@ -318,7 +318,7 @@ TEST_F(LeagueTest, WhatCannotBeReadIsSetAsideAndANewSeasonBegins) {
         {"a folder", [&] { fs::create_directory(path); }},
         {"a link to nowhere", [&] { fs::create_symlink("/nonexistent/x", path); }},
         {"a link to itself", [&] { fs::create_symlink(path, path); }},
-        {"a crowd", [&] { writeFile(path, LeagueController::Encrypt(toJsonText(crowd), "dustmark_league_season")); }},
+        {"a crowd", [&] { stageFile(path, LeagueController::Encrypt(toJsonText(crowd), "dustmark_league_season")); }},
     };
     for (const auto& [what, make] : cases) {
         fs::remove(path);

@@ -1,6 +1,6 @@
 #include "localise/spreadsheet.h"
 
-#include "engine/storage/files.h"
+#include "engine/storage/commit.h"
 #include "support/world_fixture.h"
 
 namespace dustmark::spreadsheet {
@@ -12,7 +12,7 @@ using testing::HasSubstr;
 class SpreadsheetTest : public WorldTest {
 protected:
     bool convert(std::string_view csv) {
-        writeFile(folder.path() / "sheet.csv", csv);
+        stageFile(folder.path() / "sheet.csv", std::string{csv});
         return GetConfig({"file://" + (folder.path() / "sheet.csv").string(), table()});
     }
     std::string table() const { return folder.path() / "table.json"; }
@@ -30,7 +30,7 @@ TEST_F(SpreadsheetTest, RowsBecomeObjectsByTheirWrappers) {
 }
 
 TEST_F(SpreadsheetTest, AFailureIsLoggedAndKeepsTheTable) {
-    writeFile(table(), "kept");
+    stageFile(table(), "kept");
     EXPECT_FALSE(convert("ID,eng\n"));
     EXPECT_THAT(logLines.back(), HasSubstr("Updated error Invalid header data"));
     EXPECT_FALSE(convert("ID,eng\n,()\n"));

@@ -1,7 +1,7 @@
 #include "game/core/developer/develop_console.h"
 
 #include "engine/render/draw_list.h"
-#include "engine/storage/files.h"
+#include "engine/storage/commit.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/controls.h"
 #include "game/combat/camera_controll.h"
@@ -190,7 +190,7 @@ void DevelopConsole::giveMeMoney() {
 }
 
 void DevelopConsole::ResetGame() {
-    deleteFile(dataFolder() / StaticSetting::GameFileName);
+    stageRemoval(dataFolder() / StaticSetting::GameFileName);
     preferences().clear();
     loadScene(0);
 }
