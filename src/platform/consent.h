@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/event.h"
 #include "engine/base/ref.h"
 #include "platform/services.h"
 
@@ -20,6 +21,9 @@ public:
     /// Whether the options must offer the privacy settings.
     virtual bool privacySettingsNeeded() const = 0;
     virtual void showPrivacySettings() = 0;
+
+    /// The language of `languageCode` has changed: the player picked another one on the first screen.
+    Event<> languageChanged;
 };
 
 } // namespace dustmark

@@ -120,7 +120,11 @@ WinWindow& addWinWindow(MainUI& hud) {
     sheet.get<ui::Layout>().spacing = Vec2{22};
     win.playerListContainer = addRanking(sheet);
     win.levelRewardText = topdown::addRewardRow(sheet, "Reward", "REWARD");
-    win.lootRewardText = topdown::addRewardRow(sheet, "Loot", "KILLS");
+    win.lootRewardText = topdown::addRewardRow(sheet, "Loot", "PAY FOR KILLS");
+    // Read one under the other, as a column of what is paid.
+    auto& captions = sheet.add<ui::SameTextSize>();
+    for (const char* row : {"Reward", "Loot"})
+        captions.texts.push_back(sheet.child(row).child("Caption").get<ui::Text>());
     win.coinStartPoint = sheet.child("Reward/Amount");
     win.coinStartPoint->child("Icon").name = "Image";
     topdown::addClaimButtons(sheet, win);

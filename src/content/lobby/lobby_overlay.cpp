@@ -19,7 +19,8 @@ namespace {
 
 using namespace kit;
 
-constexpr float sideColumn = 100;
+/// Far enough in that the captions, as wide as a long word needs, keep clear of the screen's sides.
+constexpr float sideColumn = 134;
 constexpr float sideSpacing = 180;
 
 // The level controller dresses this figure as the level's target.
@@ -74,8 +75,7 @@ void addContract(Object& canvas, Object& scene, GameController& controller) {
 ui::Button& sideButton(Object& parent, std::string name, std::string_view icon, std::string caption, Tone tone,
                        Placement place) {
     ui::Button& made = roundButton(parent, std::move(name), icon, tone, place);
-    // As wide as the button's place at the screen's edge lets it be.
-    label(made.object(), "Text", std::move(caption), TextStyle::Small, at(anchor::bottom, 0, 4).sized(196, 46));
+    label(made.object(), "Text", std::move(caption), TextStyle::Small, at(anchor::bottom, 0, 4).sized(220, 46));
     return made;
 }
 

@@ -23,7 +23,7 @@ VictoryWindowReward& addReward(Object& rewards, std::string name, CurrencyType t
                                std::string caption, std::string amountName) {
     Object& card = panel(rewards, std::move(name), Surface::Inset, sized(196, 270));
     image(card, "Image", icon, at(0, 14).sized(124));
-    label(card, "Text", std::move(caption), TextStyle::Note, at(anchor::top, 0, -34).sized(176, 40)).wraps = false;
+    label(card, "Text", std::move(caption), TextStyle::Note, at(anchor::top, 0, -34).sized(188, 40)).wraps = false;
     auto& view = card.add<VictoryWindowReward>();
     view.type = type;
     view.rewardText =

@@ -207,8 +207,9 @@ bool commitStaged(Durability durability) {
         sync = sync || change.durability == Durability::Synced;
     }
     std::error_code failure;
-    for (const auto& [folder, changes] : byFolder) {
-        if (const std::error_code error = commitFolder(folder, changes, sync); error && !failure)
+    for (const auto& group : byFolder) {
+        const fs::path& folder = group.first;
+        if (const std::error_code error = commitFolder(folder, group.second, sync); error && !failure)
             failure = error;
         else if (!error)
             std::erase_if(state.staged,

@@ -28,7 +28,7 @@ constexpr float packFill = 0.1f;
 
 void EnemyBot::UpdateEnemyData(EnemyData& entry) {
     enemyData = &entry;
-    nameText->text = entry.playerName;
+    nameText->text = entry.shownName();
 }
 
 void EnemyBot::SetHunter(int leadValue) {
@@ -104,7 +104,8 @@ void EnemyBot::HealthPowerUp(float healthFill) {
 }
 
 void EnemyBot::SetDamage(float damageValue, Vec3 bulletDirection, EnemyData& _enemyData) {
-    if (isDead() || shield->isShieldOn())
+    // Once the clock has run out, a bullet still in the air hurts nobody: the results have counted the kills.
+    if (!matchIsOn() || isDead() || shield->isShieldOn())
         return;
     health = std::max(health - damageValue, 0.f);
     healthBar->UpdateHealthBar(health, maxHealth);

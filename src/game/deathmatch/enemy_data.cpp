@@ -1,5 +1,6 @@
 #include "game/deathmatch/enemy_data.h"
 
+#include "engine/base/text.h"
 #include "engine/scene/object.h"
 #include "game/deathmatch/main_ui.h"
 #include "game/deathmatch/particle_manager.h"
@@ -14,6 +15,10 @@ constexpr float coinScatter = 0.4f;
 constexpr Vec3 pocket{0, 0.5f, 0};
 
 } // namespace
+
+std::string EnemyData::shownName() const {
+    return upperCase(playerName);
+}
 
 void EnemyData::creditKill(const EnemyData& victim) {
     ++coutnKills;

@@ -26,6 +26,9 @@ struct EnemyData {
     /// There is no living bot for it.
     bool inReserve = true;
 
+    /// As every panel and tag of the arena writes it: in capitals, as the kill feed does.
+    std::string shownName() const;
+
     /// Scores the kill, announces it, and has the victim's coins fly to this fighter.
     void creditKill(const EnemyData& victim);
 };

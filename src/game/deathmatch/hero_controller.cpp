@@ -76,7 +76,9 @@ Routine HeroController::showHintAfter(float delay) {
     do
         co_await seconds(delay);
     while (input().pointerDown());
-    MainUI::Instance->SetHelperState(true);
+    // The hint is for the match; the results have no use for it.
+    if (!matchIsOver())
+        MainUI::Instance->SetHelperState(true);
 }
 
 // ---- Who is in view

@@ -5,6 +5,7 @@
 #include "game/deathmatch/enemy_manager.h"
 #include "game/deathmatch/face_and_cloth.h"
 #include "game/deathmatch/force_shield.h"
+#include "game/deathmatch/game_manager.h"
 #include "game/deathmatch/hero_controller.h"
 #include "game/deathmatch/level_manager.h"
 #include "game/deathmatch/main_ui.h"
@@ -39,7 +40,7 @@ void HeroController::InitHero() {
     startHealth = frail ? heroHealth - damage : heroHealth;
     healthBar->Show();
     healthBar->UpdateHealthBar(heroHealth, startHealth);
-    nameText->text = EnemyManager::Instance->MainPlayer().playerName;
+    nameText->text = EnemyManager::Instance->MainPlayer().shownName();
     _hint = startRoutine(showHintAfter(0));
 }
 
@@ -53,7 +54,8 @@ void HeroController::HealthPowerUp(float) {
 }
 
 void HeroController::SetDamage(float damageValue, Vec3 damagePoint, EnemyData& _enemyData) {
-    if (isDead() || shield->isShieldOn())
+    // As for the bots: nothing counts after the clock.
+    if (!matchIsOn() || isDead() || shield->isShieldOn())
         return;
     heroHealth = std::max(heroHealth - damageValue, 0.f);
     showHit();

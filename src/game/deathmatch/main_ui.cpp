@@ -84,6 +84,7 @@ void MainUI::showClock(int secondsLeft) {
 void MainUI::ShowEndGame() {
     header->object().setActive(false);
     EnemyManager::Instance->HideHealthBars();
+    SetHelperState(false);
     winLayer->setActive(true);
     AudioManager::play(SoundTypesDeathmatch::Win, HeroController::instance->object());
 }

@@ -26,7 +26,7 @@ void LeadBoardUI::UpdateLeadersBoard() {
             continue;
         auto& name = row.child(1).child(0).get<ui::Text>();
         auto& kills = row.child(2).get<ui::Text>();
-        name.text = ranking[place].playerName;
+        name.text = ranking[place].shownName();
         kills.text = toText(ranking[place].coutnKills);
         name.color = kills.color = ranking[place].isHero ? heroNameColor : colors::white;
     }

@@ -20,7 +20,7 @@ constexpr Vec2 firstRow{402, -37}, rowStep{0, -100};
 constexpr Vec2 heroShadow{0, -6};
 
 void fillRow(Object& row, int place, const EnemyData& fighter) {
-    const std::array cells{toText(place + 1), fighter.playerName, toText(fighter.coutnKills),
+    const std::array cells{toText(place + 1), fighter.shownName(), toText(fighter.coutnKills),
                            toText(fighter.coutnKills * LevelManager::Instance->moneyPerKill())};
     for (int cell = 0; cell < std::ssize(cells); ++cell) {
         auto& text = row.child(cell).get<ui::Text>();

@@ -35,12 +35,20 @@ void LocalConsent::startFlow(Entity& owner, std::function<void()> finished) {
 }
 
 std::string LocalConsent::languageCode() const {
+    // Before the first answer, what the first screen shows is the player's language.
+    if (!_chosenLanguage && _screen)
+        return _screen->languageCode();
     return _chosenLanguage.value_or(serviceSettings().language);
 }
 
 void LocalConsent::ask(std::function<void()> afterwards) {
     if (!_screen)
         _screen = ConsentScreen::open(languageCode(), !_chosenLanguage);
+    // Once a language has been chosen, another one waits for the next start, as the screen then says.
+    _screen->languageChosen = [this] {
+        if (!_chosenLanguage)
+            languageChanged();
+    };
     _screen->answered = [this, afterwards](bool) {
         _chosenLanguage = _screen->languageCode();
         stageFile(recordPath(), jsonText({{"language", *_chosenLanguage}}));

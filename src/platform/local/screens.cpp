@@ -31,6 +31,12 @@ ConsentScreen& ConsentScreen::open(const std::string& languageCode, bool isFirst
     return screen;
 }
 
+void ConsentScreen::chooseLanguage(int index) {
+    _languageCode = languages[index].code;
+    if (languageChosen)
+        languageChosen();
+}
+
 AdvertScreen& AdvertScreen::open(bool isRewarded) {
     AdvertScreen& screen = openScreen<AdvertScreen>();
     keepAcrossScenes(screen.object());

@@ -45,7 +45,10 @@ public:
 
     static ConsentScreen& open(const std::string& languageCode, bool isFirstTime);
     const std::string& languageCode() const { return _languageCode; }
-    void chooseLanguage(int index) { _languageCode = languages[index].code; }
+    void chooseLanguage(int index);
+
+    /// Told of each language picked from the list.
+    std::function<void()> languageChosen;
 
 private:
     std::string _languageCode;

@@ -4,8 +4,10 @@
 #include "game/core/save.h"
 #include "game/services/ab_config.h"
 #include "platform/consent.h"
+#include "platform/local/screens.h"
 #include "platform/service_settings.h"
 #include "playtest/commands.h"
+#include "playtest/widgets.h"
 #include "support/game_fixture.h"
 
 namespace dustmark {
@@ -37,6 +39,32 @@ TEST_F(Startup, AsksForConsentOnceAndGoesOnToTheSavedLevel) {
     EXPECT_EQ(preferences().getString("system_language"), "de-de");
     services::consent().showPrivacySettings();
     game.tapWhenReady("Consent/Continue");
+}
+
+TEST_F(Startup, EveryTextOfTheFirstScreenTurnsToTheLanguagePickedFromItsList) {
+    const auto shownTexts = [] {
+        std::map<std::string, std::string> texts;
+        for (const Widget& widget : visibleWidgets())
+            texts[widget.path] = widget.text;
+        return texts;
+    };
+    const auto afresh = [&](const std::string& language) {
+        if (game.launched())
+            game.relaunch();
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            std::filesystem::remove_all(entry);
+        serviceSettings().language = language;
+        EXPECT_TRUE(game.runUntil([] { return canTap("Consent/Continue"); }));
+    };
+    for (const ConsentScreen::Language& language : ConsentScreen::languages | std::views::drop(1)) {
+        afresh(language.code);
+        const auto openedIn = shownTexts();
+        afresh("en-us");
+        game.tap("Consent/Language");
+        game.tapWhenReady(std::string{"Content/"} + language.name);
+        game.run(0.5f);
+        EXPECT_EQ(shownTexts(), openedIn) << language.name;
+    }
 }
 
 TEST_F(Startup, GoesOnWithTheDefaultsWhenRemoteConfigurationIsSilent) {

@@ -3,6 +3,7 @@
 #include "engine/base/text.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/typesetting.h"
 #include "game/ui/localisation/localisation_no_ads.h"
 #include "playtest/campaign.h"
 #include "support/level_fixture.h"
@@ -21,16 +22,29 @@ constexpr float fingerSide = 44;
 constexpr const char* languages[]{"en-en", "ru-ru", "de-de", "es-es", "pt-pt", "fr-fr", "pt-br"};
 
 /// Where the interface shows names of players, and of languages in their own words, which no table translates.
-constexpr const char* nameFields[]{"LeaderBoard/List/Rows/Content/*/Row_*/Name", "Consent/Language",
-                                   "Consent/Language/List/Box/Options/Content/*", "Health bar/Container/Name"};
-/// Captions read side by side, which are shown at one size.
+constexpr const char* nameFields[]{"LeaderBoard/List/Rows/Content/*/Row_*/Name",
+                                   "Consent/Language",
+                                   "Consent/Language/List/Box/Options/Content/*",
+                                   "Health bar/Container/Name",
+                                   "Feed/Kill/Killer",
+                                   "Feed/Kill/Victim",
+                                   "Board/Place*/Fighter/Name",
+                                   "WinWindow/Panel/Ranking/Row*/Name"};
+/// Captions read side by side, which are shown at one size, and no smaller than three quarters of the size that they
+/// are written at.
 const std::vector<std::vector<std::string>> rowsOfCaptions{
     {"Tabs/Tab_skins/Text", "Tabs/Tab_faces/Text", "Tabs/Tab_rifles/Text"},
+    {"Update_reload/FREE_Button/Text", "Update_aim/FREE_Button/Text", "Update_bullet/BULLET_Button/Text"},
     {"Links/Privacy/Text", "Links/Terms/Text"},
     {"Canvas/Buttons/Button_shop/Text", "Canvas/Buttons/Button_town/Text", "RightButtons/Button_challenges/Text",
      "Canvas/Button_noads/Text"},
     {"Rewards/reward/Text", "Rewards/headShot/Text", "Rewards/gold/Text", "Rewards/cards/Text"},
+    {"WinWindow/Panel/Reward/Caption", "WinWindow/Panel/Loot/Caption"},
 };
+
+constexpr float smallestShare = 0.75f;
+/// In pixels, between a caption and the side of the screen.
+constexpr float sideMargin = 8;
 
 /// And the game's own, and its railway's.
 constexpr const char* properNames[]{"DUSTMARK", "D.M.R."};
@@ -157,6 +171,9 @@ protected:
 
         enterLevel(21);
         visit("the deathmatch", {"Tab_challenges", "Slot_deathmatch/Button_Start"});
+        // The hero stands still until the clock has run out.
+        ASSERT_TRUE(game.runUntil([] { return canTap("WinWindow/Panel/Claim"); }, 70));
+        visit("the deathmatch's results", {});
         enterLevel(21);
         visit("the shooter", {"Tab_challenges", "Slot_shooter/Button_Start"});
 
@@ -169,15 +186,34 @@ protected:
     }
 };
 
-/// The font size at which each caption of the row is shown, where it is.
-std::map<std::string, float> shownSizes(const std::vector<std::string>& row) {
-    std::map<std::string, float> sizes;
+/// Each caption of the row that is shown.
+std::vector<const ui::Text*> shownCaptions(const std::vector<std::string>& row) {
+    std::vector<const ui::Text*> captions;
     for (const ui::Shown& shown : perLaunch<ui::Interface>().shownGraphics())
         if (const auto* text = dynamic_cast<const ui::Text*>(shown.graphic))
             for (const std::string& ending : row)
                 if (('/' + text->object().path()).ends_with('/' + ending))
-                    sizes[text->text] = text->fontSize * text->shrinkage();
-    return sizes;
+                    captions.push_back(text);
+    return captions;
+}
+
+/// From the left of its first letter to the right of its widest line, in pixels.
+std::pair<float, float> inkSpan(const ui::Text& text) {
+    const ui::Typeset set = ui::typeset(text);
+    float left = infinity, right = -infinity;
+    for (std::size_t at = 0; at < set.letters.size(); ++at) {
+        const ui::Typeset::Placed& letter = set.letters[at];
+        const bool lastOfLine = at + 1 == set.letters.size() || set.letters[at + 1].pen.y != letter.pen.y;
+        const float end = at + 1 == set.letters.size() ? set.end.x
+                          : lastOfLine                 ? letter.pen.x + letter.letter.size * 0.6f
+                                                       : set.letters[at + 1].pen.x;
+        for (const float x : {letter.pen.x, end}) {
+            const float pixel = text.rect().localToScreen({x, letter.pen.y}).x;
+            left = std::min(left, pixel);
+            right = std::max(right, pixel);
+        }
+    }
+    return {left, right};
 }
 
 TEST_F(WindowsTest, EveryTextShownIsInTheTableOfItsLanguageAndARowReadsAtOneSize) {
@@ -197,16 +233,26 @@ TEST_F(WindowsTest, EveryTextShownIsInTheTableOfItsLanguageAndARowReadsAtOneSize
                     listed.insert(widget.text).second)
                     ADD_FAILURE() << language << ", " << window << ": \"" << widget.text << "\" at " << widget.path;
             for (const std::vector<std::string>& row : rowsOfCaptions) {
-                const std::map<std::string, float> sizes = shownSizes(row);
-                if (sizes.size() < 2)
+                const std::vector<const ui::Text*> captions = shownCaptions(row);
+                if (captions.empty())
                     continue;
-                const auto [smallest, largest] = std::ranges::minmax(sizes | std::views::values);
-                if (smallest < 0.98f * largest && listed.insert(row.front()).second) {
-                    std::string shown;
-                    for (const auto& [text, size] : sizes)
-                        shown += fmt::format(" \"{}\" at {:.1f}", text, size);
-                    ADD_FAILURE() << language << ", " << window << ": a row of captions shows" << shown;
+                float smallest = infinity, largest = 0, writtenAt = 0;
+                std::string shown;
+                for (const ui::Text* caption : captions) {
+                    const float size = caption->fontSize * caption->shrinkage();
+                    smallest = std::min(smallest, size);
+                    largest = std::max(largest, size);
+                    writtenAt = std::max(writtenAt, caption->fontSize);
+                    shown += fmt::format(" \"{}\" at {:.1f}", caption->text, size);
+                    const auto [left, right] = inkSpan(*caption);
+                    if (std::min(left, narrowestPhone.x - right) < sideMargin)
+                        ADD_FAILURE() << language << ", " << window << ": \"" << caption->text << "\" spans " << left
+                                      << " to " << right << " px";
                 }
+                if ((smallest < 0.98f * largest || smallest < smallestShare * writtenAt) &&
+                    listed.insert(row.front()).second)
+                    ADD_FAILURE() << language << ", " << window << ": a row of captions written at " << writtenAt
+                                  << " shows" << shown;
             }
         });
     }

@@ -100,7 +100,7 @@ TEST_F(FightTest, AKillShowsOnTheFeedTheBoardAndTheCounter) {
     botAhead(0, 5);
     ASSERT_TRUE(game.runUntil([&] { return heroEntry().coutnKills == kills + 1; }));
     EXPECT_EQ(getObject("Feed/Kill/Victim").get<ui::Text>().text, upperCase(roster()[0].playerName));
-    EXPECT_EQ(getObject("Board/Place1/Fighter/Name").get<ui::Text>().text, heroEntry().playerName);
+    EXPECT_EQ(getObject("Board/Place1/Fighter/Name").get<ui::Text>().text, upperCase(heroEntry().playerName));
     game.run(3.1f);
     EXPECT_EQ(MainUI::Instance->moneyText->text, "10");
     EXPECT_FALSE(findObject("Feed/Kill"));

@@ -1,6 +1,7 @@
 #include "arena_fixture.h"
 #include "content/deathmatch/parts.h"
 #include "content/kit/widgets/widgets.h"
+#include "engine/base/text.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/graphic.h"
 #include "game/deathmatch/arrows_ui.h"
@@ -92,9 +93,9 @@ TEST_F(MatchTest, TheOfferAtLevel20OpensTheArenaWhichCountsDown) {
 TEST_F(MatchTest, TheResultsRankEveryoneAndTheClaimPaysOnce) {
     using Offer = ChalengeDataDescription;
     reachResults(3, {.money = 500, .adsOffPurchase = true, .DeathMatchDataChalange = {Offer{}, Offer{}}});
-    EXPECT_EQ(textOf("Ranking/Row1/Name"), heroEntry().playerName);
+    EXPECT_EQ(textOf("Ranking/Row1/Name"), upperCase(heroEntry().playerName));
     EXPECT_EQ(textOf("Ranking/Row1/Money"), "30");
-    EXPECT_EQ(textOf("Ranking/Row6/Name"), roster()[4].playerName);
+    EXPECT_EQ(textOf("Ranking/Row6/Name"), upperCase(roster()[4].playerName));
     // Shown, so kept: a game ended now has been paid, and has played this match.
     EXPECT_EQ(readSave().money, 500 + 70 + 30);
     EXPECT_EQ(readSave().currentIOLevelGlobal, 1);
@@ -198,6 +199,80 @@ TEST_F(MatchTest, TheWallsCloseInOnlyWhileTheMatchLasts) {
     game.run(2);
     EXPECT_LT(atEnd, atStart);
     EXPECT_EQ(length(wall.position()), atEnd);
+}
+
+TEST_F(MatchTest, OnceTheClockHasRunOutNothingCountsAndEveryNumberAgrees) {
+    enterArena({}, 3);
+    const auto living = std::ranges::find_if(roster(), [](const EnemyData& entry) {
+        return entry.botScript && !entry.inReserve && !entry.botScript->isDead();
+    });
+    ASSERT_NE(living, roster().end());
+    EnemyData& bot = *living;
+    heroEntry().coutnKills = 13;
+    MainUI::Instance->AddEnemyName(heroEntry().playerName, bot.playerName, 1);
+    ASSERT_TRUE(game.runUntil(matchIsOver));
+    const int botKills = bot.coutnKills;
+    // Shots that were still in the air: one from the hero that would kill a bot, and one the other way.
+    bot.botScript->SetDamage(1e6f, axis::forward, heroEntry());
+    hero().SetDamage(1e6f, hero().object().position(), bot);
+    ASSERT_TRUE(game.runUntil([] { return canTap("WinWindow/Panel/Claim"); }));
+    game.run(1);
+
+    EXPECT_EQ(heroEntry().coutnKills, 13);
+    EXPECT_EQ(bot.coutnKills, botKills);
+    EXPECT_FALSE(bot.botScript->isDead());
+    EXPECT_FALSE(hero().isDead());
+    EXPECT_EQ(textOf("Board/Place1/Kills"), "13");
+    EXPECT_EQ(textOf("Ranking/Row1/Kills"), "13");
+    EXPECT_EQ(textOf("Ranking/Row1/Money"), "130");
+    EXPECT_EQ(textOf("Loot/Amount/Text"), "130");
+    EXPECT_EQ(textOf("Loot/Caption"), "PAY FOR KILLS") << "and not a count of kills";
+}
+
+TEST_F(MatchTest, TheMovementHintLeavesWithTheMatch) {
+    for (const bool touchedAtTheEnd : {false, true}) {
+        SCOPED_TRACE(touchedAtTheEnd ? "a touch just before the end" : "no touch");
+        if (game.launched())
+            game.relaunch();
+        enterArena({}, 3);
+        if (touchedAtTheEnd) {
+            ASSERT_TRUE(game.runUntil([] { return showsText("00:00"); }));
+            ASSERT_TRUE(matchIsOn());
+            game.tapAt({0.5f, 0.5f}); // the hint comes back two seconds after a finger lifts
+        } else {
+            EXPECT_TRUE(showsText("DRAG TO MOVE"));
+        }
+        ASSERT_TRUE(game.runUntil(matchIsOver));
+        game.run(3);
+        EXPECT_FALSE(showsText("DRAG TO MOVE"));
+        EXPECT_FALSE(findObject("Canvas/Helper")) << "its hand";
+    }
+}
+
+TEST_F(MatchTest, NamesReadInOneCaseOnTheFeedTheBoardTheTagsAndTheResults) {
+    enterArena({}, 2);
+    EnemyData& bot = *std::ranges::find_if(roster(), [](const EnemyData& entry) { return !entry.isHero; });
+    heroEntry().coutnKills = 2;
+    bot.coutnKills = 1;
+    MainUI::Instance->AddEnemyName(heroEntry().playerName, bot.playerName, 30);
+    game.tick();
+    const std::string hero = textOf("Feed/Kill/Killer"), victim = textOf("Feed/Kill/Victim");
+    EXPECT_EQ(hero, upperCase(heroEntry().playerName));
+    std::vector<std::pair<std::string, std::string>> shown{
+        {"the hero's tag", Deathmatch::HeroController::instance->nameText->text},
+        {"the board's first", textOf("Board/Place1/Fighter/Name")},
+        {"the board's second", textOf("Board/Place2/Fighter/Name")},
+    };
+    for (const EnemyData& entry : roster())
+        if (entry.botScript && entry.botScript->nameText) {
+            EXPECT_EQ(entry.botScript->nameText->text, upperCase(entry.playerName))
+                << "the tag of " << entry.playerName;
+        }
+    ASSERT_TRUE(game.runUntil([] { return canTap("WinWindow/Panel/Claim"); }));
+    shown.emplace_back("the results' first", textOf("Ranking/Row1/Name"));
+    shown.emplace_back("the results' second", textOf("Ranking/Row2/Name"));
+    for (const auto& [where, text] : shown)
+        EXPECT_TRUE(text == hero || text == victim) << where << " reads \"" << text << '"';
 }
 
 TEST_F(MatchTest, TheLoseWindowLeadsOutWithoutPay) {

@@ -18,6 +18,17 @@ Placement buttonPlace() {
     return at(anchor::right, -150, 0).sized(264, 136);
 }
 
+/// Its caption takes the whole face and the sign of the advertisement sits on its corner, so that a long word for
+/// "free" still reads large.
+ui::Button& advertButton(Object& offer, std::string name) {
+    ui::Button& made = button(offer, std::move(name), "FREE", Tone::Advert, buttonPlace());
+    const Vec2 size = buttonPlace().size;
+    const float side = std::min(30.f, size.y / 5);
+    put(made.object().child("Text"), filling({side, size.y * 0.16f, side, 8}));
+    put(made.object().child("Icon"), at(anchor::topLeft, 10, -8).sized(64));
+    return made;
+}
+
 /// A row of the sheet. Its tick shows once the button over it has gone.
 Object& addOffer(Object& sheet, std::string name, int row, std::string_view icon) {
     const float height = firstOffer - offerPitch * static_cast<float>(row);
@@ -77,7 +88,7 @@ Object& addMoneyOffer(UpdateUI& window, Object& sheet, std::string name, std::st
 Object& addAdvertOffer(UpdateUI& window, Object& sheet, std::string name, int row, std::string_view icon,
                        void (UpdateUI::*watch)()) {
     Object& offer = addStatOffer(sheet, std::move(name), row, icon);
-    button(offer, "FREE_Button", "FREE", Tone::Advert, buttonPlace()).onPress(window, watch);
+    advertButton(offer, "FREE_Button").onPress(window, watch);
     addLockCover(offer, buttonPlace());
     return offer;
 }
@@ -89,9 +100,7 @@ void addBulletOffer(UpdateUI& window, MainUI& canvas, Object& sheet) {
     gain.alignment = anchor::left;
     gain.color = ink::green;
 
-    window.bulletButton = button(offer, "BULLET_Button", "FREE", Tone::Advert, buttonPlace())
-                              .onPress(canvas, &MainUI::showAdsBullet)
-                              .object();
+    window.bulletButton = advertButton(offer, "BULLET_Button").onPress(canvas, &MainUI::showAdsBullet).object();
     image(*window.bulletButton, "bulet", "icons/bullet", at(anchor::topRight, -12, -10).sized(76));
     addLockCover(offer, buttonPlace());
 

@@ -3,9 +3,11 @@
 #include "engine/base/launch.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/fields.h"
 #include "engine/storage/json.h"
 #include "engine/storage/preferences.h"
+#include "game/ui/localisation/localization_text.h"
 #include "platform/consent.h"
 #include "platform/device.h"
 
@@ -54,6 +56,12 @@ const Row* Table::find(std::string_view id) const {
 void LocalisationNoAds::onCreate() {
     Instanse = this;
     LocalisationLoadJson();
+    services::consent().languageChanged.subscribe(*this, &LocalisationNoAds::showTextsAgain);
+}
+
+void LocalisationNoAds::showTextsAgain() {
+    for (LocalizationText* text : findAll<LocalizationText>())
+        text->localizationSwich();
 }
 
 void LocalisationNoAds::LocalisationLoadJson() {

@@ -65,6 +65,8 @@ public:
 
 private:
     void onCreate() override;
+    /// Every text on screen follows a language picked while it shows; the others follow it when they are enabled.
+    void showTextsAgain();
 };
 
 } // namespace dustmark
