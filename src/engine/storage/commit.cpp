@@ -212,8 +212,7 @@ bool commitStaged(Durability durability) {
         if (const std::error_code error = commitFolder(folder, group.second, sync); error && !failure)
             failure = error;
         else if (!error)
-            std::erase_if(state.staged,
-                          [&, &folder = folder](const auto& staged) { return staged.first.parent_path() == folder; });
+            std::erase_if(state.staged, [&](const auto& staged) { return staged.first.parent_path() == folder; });
     }
     const SavingTrouble before = state.commitTrouble;
     state.commitTrouble = failure ? troubleOf(failure) : SavingTrouble::None;
