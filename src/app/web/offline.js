@@ -184,8 +184,9 @@ self.addEventListener('fetch', (event) => {
   const scope = new URL(self.registration.scope);
   if (request.method !== 'GET' || url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) return;
   const name = url.pathname.slice(scope.pathname.length) || 'index.html';
-  if (name !== 'index.html' && !Object.hasOwn(files, name)) return;
   const wanted = url.searchParams.get('build');
+  // A page of another build may ask for files that this one no longer has.
+  if (!wanted && name !== 'index.html' && !Object.hasOwn(files, name)) return;
   event.respondWith(wanted ? fileOfBuild(wanted, name, request) : fileOfSite(name, request));
   // At every visit, until the build is whole; the page that opens hears why it is not.
   if (request.mode === 'navigate') event.waitUntil(tryBuild(event.resultingClientId));

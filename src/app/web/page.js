@@ -314,7 +314,7 @@ async function start() {
         rehearsalScript?.catch(() => {});
         keepForOffline();
         downloads.wasm.then((module) => {
-          if (rehearsalScript) rehearsal.start(module, scriptAddress, rehearsalData, rehearsalScript);
+          if (rehearsalScript && rehearsalData) rehearsal.start(module, scriptAddress, rehearsalData, rehearsalScript);
           rehearsalData = null;
         });
       },
