@@ -242,7 +242,7 @@ void sweep(const Spending& spending) {
             spending.prepare(game);
             game.run(0.5f);
             std::size_t count = 0;
-            bool failed = false, told = false;
+            bool failed = false, told = false, troubled = false;
             fileOperationWatcher() = [&](const FileOperation&) {
                 if (count++ != failing)
                     return std::error_code{};
@@ -250,7 +250,12 @@ void sweep(const Spending& spending) {
                 return std::make_error_code(std::errc::no_space_on_device);
             };
             game.ticked.subscribe(game, [&](double) {
-                told = told || std::ranges::any_of(noticeTexts, [](const char* text) { return showsText(text); });
+                // Looking through a screen as full as a shop takes long, and the notice can be up only in a tick that
+                // began with a failed commit behind it.
+                const bool troubledNow = savingTrouble() != SavingTrouble::None;
+                told = told || ((troubled || troubledNow) &&
+                                std::ranges::any_of(noticeTexts, [](const char* text) { return showsText(text); }));
+                troubled = troubledNow;
             });
             spending.act(game);
             game.run(1);

@@ -41,8 +41,8 @@ function desktopAnswers() {
   }
 }
 
-/// The answers of the test-only page to `lines`, one for each.
-async function browserAnswers() {
+/// The answers of a fresh test-only page to `lines`, one for each.
+async function browserAnswers(lines) {
   const page = await shared.browser.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
@@ -92,7 +92,7 @@ function differences(here, there) {
 
 test('every scene has the same meshes in a browser as on the desktop', { timeout: 600000 }, async () => {
   const desktop = desktopAnswers();
-  const browser = await browserAnswers();
+  const browser = await browserAnswers(lines);
   assert.equal(desktop.length, lines.length, 'build/playtest answered fewer lines than it was given');
   const differing = [];
   let exact = 0;
@@ -108,4 +108,11 @@ test('every scene has the same meshes in a browser as on the desktop', { timeout
   });
   console.log(`${exact} of ${scenes.length} scenes are the same to the bit`);
   assert.deepEqual(differing, [], `scenes built differently:\n${differing.join('\n')}`);
+});
+
+test("a curve bullet's challenge loaded first by number starts in a browser as it does for a player", async () => {
+  const [loaded, ran, state] = await browserAnswers(['load 77', 'run 2', 'state']);
+  for (const answer of [loaded, ran, state])
+    assert.ok(answer.ok && answer.errors.length === 0, JSON.stringify(answer).slice(0, 500));
+  assert.equal(state.scene, 'level_curve_1');
 });

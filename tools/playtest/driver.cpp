@@ -4,6 +4,8 @@
 #include "engine/base/text.h"
 #include "engine/input/input.h"
 #include "engine/render/screenshot.h"
+#include "game/core/save.h"
+#include "game/core/static_setting.h"
 #include "platform/local/local_analytics.h"
 
 #include <nlohmann/json.hpp>
@@ -12,6 +14,9 @@
 
 namespace dustmark {
 namespace {
+
+/// The names of the curve bullet's challenges, as saves hold them.
+constexpr std::string_view curveScenePrefix = "level_curve_";
 
 int ticksIn(float seconds) {
     return roundToInt(seconds / tickSeconds);
@@ -105,7 +110,20 @@ void Driver::load(std::string_view scene) {
     if (_suspended)
         throw Refusal{"the application is suspended"};
     launch();
-    for (const auto loading = loadScene(found->index); !loading->done;)
+    // A player reaches a curve bullet's challenge from a lobby, which writes the challenges into the save; the
+    // challenge plays the first of them. A save that has none yet goes through the lobby of its level first.
+    if (found->name.starts_with(curveScenePrefix) && readSave().CurveBulletDataChalange.empty()) {
+        loadAndWait(StaticSetting::sceneOfLevel(std::max(readSave().currLevel, 1)));
+        tick();
+        if (readSave().CurveBulletDataChalange.empty())
+            throw Refusal{"the lobby of level {} offers no curve bullet's challenge to play {} from",
+                          readSave().currLevel, found->name};
+    }
+    loadAndWait(found->index);
+}
+
+void Driver::loadAndWait(int index) {
+    for (const auto loading = loadScene(index); !loading->done;)
         step();
 }
 

@@ -39,7 +39,7 @@ public:
     std::int64_t ticks() const { return _ticks; }
     void suspend();
     void resume();
-    /// By build index or name. Returns once the scene runs.
+    /// By build index or name, as a player comes to it. Returns once the scene runs.
     void load(std::string_view scene);
 
     // ---- Acting. Each of the first three takes one tick.
@@ -83,6 +83,7 @@ private:
     void launch();
     void step();
     void setSuspended(bool suspended);
+    void loadAndWait(int index);
 
     LaunchOptions _options;
     std::vector<std::string> _engineErrors, _log, _sounds, _eventLines;

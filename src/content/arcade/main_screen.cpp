@@ -107,20 +107,30 @@ void addQuestPanel(Object& widget) {
     readout(quest.child("Bar"), "Text_num", "", TextStyle::Small, filling());
 }
 
-/// The counters and buttons along the top edge, and the quest under them, keep the labels of the town out, so that
-/// no price or name shows through them or peeps out around them.
-void keepLabelsFromTheTop(Object& root) {
+void keepLabelsOutOfWhatShows(Object& object) {
+    if (object.find<ui::Graphic>())
+        object.add<ui::KeepsLabelsOut>();
+    for (Object* child : object.childrenView())
+        keepLabelsOutOfWhatShows(*child);
+}
+
+/// Every control and counter over the town, with its caption and badge, keeps the town's labels out, and so does a
+/// band along the top edge: no price or name shows through them or peeps out around them, whatever the screen's size.
+/// The stick may be pressed anywhere, and its hint only shows how, so they keep nothing out.
+void keepLabelsOutOfTheControls(Object& root) {
     node(root, "TopBar", across(anchor::top, -95, 190)).add<ui::KeepsLabelsOut>();
+    for (const char* name :
+         {"Button_settings", "MoneyCoin", "Money", "Quest", "Button_shop", "Button_free_money", "Stock",
+          "Button_backpack", "Button_contract", "Button_fight", "BuildPanel", "BackpackFull", "DevelopConsoleArcade"})
+        keepLabelsOutOfWhatShows(root.child(name));
 }
 
 Object& addQuestWidget(Object& root) {
     Object& widget = node(root, "Quest", at(anchor::top, 0, -262).sized(900, 184));
     addQuestPanel(widget);
-    widget.child("Quests/Image").add<ui::KeepsLabelsOut>();
 
     Object& reward = hidden(node(widget, "Revard", sized(700, 170)));
     Object& face = button(reward, "Image", "", Tone::Go, sized(700, 170)).object();
-    face.add<ui::KeepsLabelsOut>();
     image(face, "Tick", "icons/tick", at(anchor::left, 92, 10).sized(100));
     label(face, "Caption", "CLAIM", TextStyle::Heading, at(-70, 10).sized(250, 100));
     amount(face, "Amount", "icons/money", "", at(190, 10).sized(260, 90));
@@ -197,9 +207,9 @@ void addMainScreen(Object& scene, ArcadeGameController& controller, QuestControl
     addCounters(screen);
     addMoney(screen);
     addButtons(screen);
-    keepLabelsFromTheTop(root);
     quests._questUiObject = addQuestWidget(root);
     addDevConsole(root);
+    keepLabelsOutOfTheControls(root);
 
     addBuildingDetails(screen);
     addSellWindow(screen);

@@ -5,6 +5,7 @@
 #include "game/combat/indicators/enemy_arrows.h"
 #include "game/combat/indicators/hero_indicators.h"
 #include "game/combat/weapons/pistols_weapon.h"
+#include "game/ui/tutorial/tutorial_block_window.h"
 
 namespace dustmark::lobby {
 namespace {
@@ -137,10 +138,14 @@ void addFireButton(MainUI& canvas, GameTypes type) {
     button.takesTouches = type != GameTypes::Bonus;
     button.touchMargin = Vec2{40};
     motion::play(image(helper, "Cross", "hud/fire_cross", at(0, 6).sized(160)).object(), motion::pulse());
-    pointer(helper, "Hand", at(62, -30).sized(140));
+    Object& hand = pointer(helper, "Hand", at(62, -30).sized(140));
 
     Object& hint = node(helper, "Helper", at(0, -180).sized(700, 60));
     label(hint, "Text", type == GameTypes::SlowBullet ? "TAP TO FIRE" : "HOLD TO AIM", TextStyle::Label, filling());
+    for (Object* part : {&hand, &hint}) {
+        part->add<ui::Group>();
+        part->add<StepHint>();
+    }
     if (type == GameTypes::SlowBullet)
         addCurveBulletMarks(hint);
 }

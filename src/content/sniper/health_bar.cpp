@@ -15,6 +15,8 @@ constexpr float barUnits = 120;
 constexpr float barLength = 1.2f;
 /// The bar grows with its distance; this makes it about as wide as a man's outstretched arm at 30 m.
 constexpr float barScale = 0.03f;
+/// How far, in metres, a roof over a man's head may reach out in front of the bar above him.
+constexpr float clearance = 2;
 
 void addBars(HealthBar2& bar, Object& canvas) {
     Object& frame = kit::wash(canvas, "Bar", kit::ink::dark, kit::sized(barUnits + 8, 24)).object();
@@ -47,9 +49,9 @@ void addHealthBar(Human& human) {
     human._healthBarNew = bar;
 
     Object& canvas = kit::worldCanvas(*bar.body, "Face", Vec2{barUnits}, barLength);
-    // Whether a figure is in sight is for the visibility check to say; once the bar is shown, a balcony or an awning
-    // between it and the camera must not cut it.
-    canvas.get<ui::Canvas>().onTop = true;
+    // Whether a figure is in sight is for the visibility check to say; once the bar is shown, the balcony or awning
+    // over his head must not cut it. What stands well in front of him, such as the hero and his cover, does.
+    canvas.get<ui::Canvas>().clearance = clearance;
     addBars(bar, canvas);
     addBadge(bar, canvas);
     if (human.humanBanditType == Role::target || human.humanBanditType == Role::boss) {

@@ -40,6 +40,10 @@ struct DrawList {
     Ref<Camera> onlyCamera;
     /// In the world: not hidden by what stands in front.
     bool onTop = false;
+    /// In the world, in place of `onTop`: hidden only by what stands more than this much nearer to the camera, along
+    /// its line of sight; it keeps its place and size on the screen. So a badge over a figure shows over the awning
+    /// above his head, but never over what stands well in front of him.
+    float clearance = 0;
 
     /// Three for each triangle.
     std::vector<Point> points;

@@ -86,6 +86,12 @@ std::error_code finishRecordedCommit(const fs::path& folder) {
     const fs::path recordPath = folder / recordName;
     if (!fileExistsOnDisk(recordPath))
         return {};
+    // The game writes its records as files of their own: a link or a folder at the name is none, and is neither read
+    // through nor left to stop every commit.
+    if (!isRegularFile(recordPath)) {
+        log::error("{} is no record of a commit; the files that it would name stay as they were", recordPath.string());
+        return fileops::clearName(recordPath);
+    }
     if (const std::optional<Record> record = readRecord(recordPath)) {
         for (const std::string& name : record->replaced) {
             if (!isRegularFile(temporaryOf(folder / name)))
@@ -99,8 +105,6 @@ std::error_code finishRecordedCommit(const fs::path& folder) {
     } else {
         log::error("The record of a commit in {} is not whole; the files that it names stay as they were",
                    folder.string());
-        if (!isRegularFile(recordPath))
-            return std::make_error_code(std::errc::invalid_argument);
     }
     return fileops::remove(recordPath);
 }
@@ -146,6 +150,11 @@ std::error_code commitFolder(const fs::path& folder, const std::vector<Change>& 
             return error;
         }
     }
+    // The new names too, not only the bytes under them, or a power cut may bring the old files back.
+    if (sync) {
+        if (const std::error_code error = fileops::syncFolder(folder))
+            return error;
+    }
     if (recorded)
         fileops::remove(recordPath); // else the next commit or start removes it: every rename is done
     return {};
@@ -158,6 +167,27 @@ SavingTrouble troubleOf(const std::error_code& error) {
         error == std::errc::operation_not_permitted)
         return SavingTrouble::StorageRefused;
     return SavingTrouble::StorageFailed;
+}
+
+/// Stages what a whole record in the folder has yet to change on the disk.
+void stageUnfinished(const fs::path& folder) {
+    const fs::path recordPath = folder / recordName;
+    const std::optional<Record> record = isRegularFile(recordPath) ? readRecord(recordPath) : std::nullopt;
+    if (!record)
+        return;
+    Commits& state = commits();
+    for (const std::string& name : record->replaced) {
+        const fs::path temporary = temporaryOf(folder / name);
+        if (!isRegularFile(temporary))
+            continue; // in place already
+        try {
+            state.staged[folder / name] = {readFileOnDisk(temporary), Durability::Synced};
+        } catch (const StorageError& error) {
+            log::error("Cannot read {}: {}", temporary.string(), error.what());
+        }
+    }
+    for (const std::string& name : record->removed)
+        state.staged[folder / name] = {std::nullopt, Durability::Synced};
 }
 
 } // namespace
@@ -231,8 +261,12 @@ void retryFailedCommit() {
 
 void finishInterruptedCommit(const fs::path& folder, std::span<const std::string> names) {
     if (const std::error_code error = finishRecordedCommit(folder)) {
-        // Its temporary files are kept for the next commit, which finishes it first.
+        // Its temporary files are kept for the next commit, which finishes it first. Until then the game reads what the
+        // record decided, not the files that it has yet to replace: a later commit that wrote what was read from those
+        // would keep them beside the others of the record.
         log::error("Cannot finish the last commit in {}: {}", folder.string(), error.message());
+        stageUnfinished(folder);
+        commits().commitTrouble = troubleOf(error);
         return;
     }
     for (const std::string& name : names)

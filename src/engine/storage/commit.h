@@ -46,7 +46,8 @@ void retryFailedCommit();
 
 /// At start, before anything in the folder is read: renames into place what a whole record of an unfinished commit
 /// names, drops a record cut short, and removes the temporary files that writes of these files left. Nothing else in
-/// the folder is touched, nor is a link followed.
+/// the folder is touched, nor is a link followed. Renames that fail are left to the next commit, and until it holds
+/// them the game reads what the record decided, staged, and the trouble is said.
 void finishInterruptedCommit(const std::filesystem::path& folder, std::span<const std::string> names);
 
 /// Why what the player does is not being kept, if it is not.

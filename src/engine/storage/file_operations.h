@@ -36,6 +36,12 @@ std::error_code writeTemporary(const std::filesystem::path& temporary, std::stri
 std::error_code rename(const std::filesystem::path& from, const std::filesystem::path& to);
 /// A missing file is no failure.
 std::error_code remove(const std::filesystem::path& path);
+/// Frees a name for a new file of the game's, so that nothing is written or read through what was there: a leftover or
+/// a link is removed (a link's target is left as it is), and a folder is set aside.
+std::error_code clearName(const std::filesystem::path& path);
+
+/// Makes the renames and removals in the folder so far outlast a power cut.
+std::error_code syncFolder(const std::filesystem::path& folder);
 
 /// A name beside the file's that nothing has yet, so that what is set aside there overwrites nothing.
 std::filesystem::path nameAside(const std::filesystem::path& path);

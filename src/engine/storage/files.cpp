@@ -47,26 +47,6 @@ std::error_code put(int file, const fs::path& path, std::string_view bytes, bool
     return error;
 }
 
-/// Frees the temporary name of a write for a new file, so that nothing is written through what was there: a leftover
-/// or a link is removed (a link's target is left as it is), and a folder is set aside.
-std::error_code clearTemporaryName(const fs::path& temporary) {
-    std::error_code error;
-    const fs::file_type type = fs::symlink_status(temporary, error).type();
-    if (type == fs::file_type::not_found)
-        return {};
-    if (type != fs::file_type::directory)
-        return fileops::remove(temporary);
-    const fs::path aside = fileops::nameAside(temporary);
-    error = fileops::rename(temporary, aside);
-    if (error)
-        log::error("The folder {} is in the way of a write, and cannot be set aside: {}", temporary.string(),
-                   error.message());
-    else
-        log::error("The folder {} is in the way of a write; it is set aside as {}", temporary.string(),
-                   aside.filename().string());
-    return error;
-}
-
 std::string readWhole(const fs::path& path) {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
@@ -84,6 +64,24 @@ std::string readWhole(const fs::path& path) {
 
 namespace fileops {
 
+std::error_code clearName(const fs::path& path) {
+    std::error_code error;
+    const fs::file_type type = fs::symlink_status(path, error).type();
+    if (type == fs::file_type::not_found)
+        return {};
+    if (type != fs::file_type::directory)
+        return fileops::remove(path);
+    const fs::path aside = fileops::nameAside(path);
+    error = fileops::rename(path, aside);
+    if (error)
+        log::error("The folder {} is in the way of a write, and cannot be set aside: {}", path.string(),
+                   error.message());
+    else
+        log::error("The folder {} is in the way of a write; it is set aside as {}", path.string(),
+                   aside.filename().string());
+    return error;
+}
+
 std::error_code announce(FileOperation::Kind kind, const fs::path& path) {
     return fileOperationWatcher() ? fileOperationWatcher()({kind, path}) : std::error_code{};
 }
@@ -91,7 +89,7 @@ std::error_code announce(FileOperation::Kind kind, const fs::path& path) {
 std::error_code writeTemporary(const fs::path& temporary, std::string_view bytes, bool sync) {
     std::error_code ignored;
     fs::create_directories(temporary.parent_path(), ignored);
-    std::error_code error = clearTemporaryName(temporary);
+    std::error_code error = clearName(temporary);
     if (!error)
         error = announce(FileOperation::Kind::Create, temporary);
     if (error)
@@ -121,6 +119,26 @@ std::error_code remove(const fs::path& path) {
     if (!error)
         fs::remove(path, error);
     return error;
+}
+
+std::error_code syncFolder(const fs::path& folder) {
+#ifdef __EMSCRIPTEN__
+    // The browser's storing of the folder is what outlasts the page.
+    (void)folder;
+    return {};
+#else
+    if (const std::error_code error = announce(FileOperation::Kind::Sync, folder))
+        return error;
+    const int file = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (file < 0)
+        return lastError();
+    std::error_code error;
+    // A file system that cannot sync a folder keeps its names in order by itself.
+    if (fsync(file) != 0 && errno != EINVAL)
+        error = lastError();
+    close(file);
+    return error;
+#endif
 }
 
 fs::path nameAside(const fs::path& path) {
@@ -186,6 +204,14 @@ bool appendToFile(const fs::path& path, std::string_view bytes) {
         log::error("Cannot write {}: {}", path.string(), error.message());
     filesChanged()();
     return !error;
+}
+
+bool appendToJournal(const fs::path& path, std::string_view bytes, std::uintmax_t fullSize, const fs::path& previous) {
+    std::error_code error;
+    if (fs::symlink_status(path, error).type() == fs::file_type::regular && fs::file_size(path, error) >= fullSize &&
+        !error)
+        fileops::rename(path, previous);
+    return appendToFile(path, bytes);
 }
 
 bool canMakeFilesIn(const fs::path& folder) {

@@ -34,6 +34,10 @@ enum class Durability { Renamed, Synced };
 /// place, of either kind, is set aside rather than followed, and the file begins afresh. A failure is logged and gives
 /// false.
 bool appendToFile(const std::filesystem::path& path, std::string_view bytes);
+/// As `appendToFile`, but a journal that has grown to `fullSize` bytes is first moved to `previous`, over the one
+/// before it, so that the two never hold much more than twice that.
+bool appendToJournal(const std::filesystem::path& path, std::string_view bytes, std::uintmax_t fullSize,
+                     const std::filesystem::path& previous);
 /// Whether a new file can be made in the folder. It is tried with a file of a name that nothing had, which is then
 /// removed; nothing else in the folder is touched.
 bool canMakeFilesIn(const std::filesystem::path& folder);

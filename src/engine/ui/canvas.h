@@ -29,6 +29,9 @@ public:
     float planeDistance = 1;
     /// In the world: not hidden by what stands in front.
     bool onTop = false;
+    /// In the world, in place of `onTop`: hidden only by what stands more than this much nearer to the camera than
+    /// the canvas, which keeps its place and size on the screen. Such a canvas is a label too.
+    float clearance = 0;
     /// Higher is drawn later and touched first. Below another canvas, 0 keeps its place.
     int sortOrder = 0;
     Vec2 referenceSize{1080, 1920};
@@ -51,7 +54,8 @@ private:
     bool _coversScreen = false;
 };
 
-/// On an object over the screen: a world canvas that is drawn on top, such as a label over a building or a figure, is
+/// On an object over the screen: a world canvas that is drawn on top or with a clearance, such as a label over a
+/// building or a figure, is
 /// left out whole, for the eye and the finger, while it would run into this object's rectangle. So no label shows
 /// through a bar or a panel, or peeps out around its edges.
 class KeepsLabelsOut : public Component {};

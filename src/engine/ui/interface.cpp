@@ -65,7 +65,7 @@ void collect(const Object& object, Shown state, Collected& collected) {
 }
 
 bool isLabel(const Canvas& root) {
-    return root.space == Canvas::Space::World && root.onTop;
+    return root.space == Canvas::Space::World && (root.onTop || root.clearance > 0);
 }
 
 /// Takes out every label that would run into a place kept free of them.

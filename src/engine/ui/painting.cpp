@@ -174,7 +174,8 @@ DrawList listFor(const Canvas& canvas) {
     return {.inWorld = fillsCamera || canvas.space == Canvas::Space::World,
             .layer = canvas.object().layer,
             .onlyCamera = fillsCamera ? viewer : nullptr,
-            .onTop = canvas.onTop};
+            .onTop = canvas.onTop,
+            .clearance = canvas.clearance};
 }
 
 bool isClippedAway(const Shown& item) {

@@ -31,10 +31,7 @@ void EventJournal::record(const char* service, const std::string& name, const Ev
     if (listener)
         listener(line);
 
-    std::error_code error;
-    if (std::filesystem::file_size(path(), error) >= fullJournal && !error)
-        std::filesystem::rename(path(), dataFolder() / "events.old.jsonl", error);
-    appendToFile(path(), jsonText(line) + '\n');
+    appendToJournal(path(), jsonText(line) + '\n', fullJournal, dataFolder() / "events.old.jsonl");
 }
 
 EventJournal& eventJournal() {

@@ -62,6 +62,11 @@ std::vector<Vec2> insideOf(const ui::Area& area, float share) {
     return points;
 }
 
+/// How far apart two colours are, channel by channel.
+float difference(Color a, Color b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
 // The badge of the target in the first lobby stands in front of the saloon's balcony: nothing of the scenery may cover
 // it, so it looks the same with the scenery gone.
 TEST_F(Badges, NothingOfTheFirstLobbyHidesTheTargetsBadgeOrMarkOnAnyScreen) {
@@ -87,10 +92,54 @@ TEST_F(Badges, NothingOfTheFirstLobbyHidesTheTargetsBadgeOrMarkOnAnyScreen) {
 
         int hidden = 0;
         for (const Vec2& point : points) {
-            const Color was = seen.at(point.x, point.y), is = bare.at(point.x, point.y);
-            hidden += std::max({std::abs(was.r - is.r), std::abs(was.g - is.g), std::abs(was.b - is.b)}) > 0.06f;
+            hidden += difference(seen.at(point.x, point.y), bare.at(point.x, point.y)) > 0.06f;
         }
         EXPECT_EQ(hidden, 0) << "of " << points.size() << " points at " << size.x << " x " << size.y;
+    }
+}
+
+// Seen from cover, a bandit stands where his badge falls on the screen behind the hero, behind his cover, or in the
+// open street. Only in the street does the badge show: what stands nearer than the bandit hides it.
+TEST_F(Badges, TheHeroAndHisCoverHideTheBadgeOfABanditBehindThem) {
+    setScreenSize({720, 1280});
+    start(R"({"kind": "bandit", "at": [0, 20]})");
+    const Camera& camera = *Camera::main();
+    const auto onScreen = [&](Vec3 point) { return Vec2{camera.worldToViewport(point)}; };
+    const Object& head = hero().object().descendant("head");
+    // The front of the cover, to the right of the hero.
+    const Bounds cover = getObject("targetForShot/collider").get<Collider>().bounds();
+    const Vec3 coverFront{cover.max.x - 0.2f * cover.size().x, cover.center().y, cover.min.z};
+    const std::tuple<const char*, Vec2, bool> cases[]{
+        {"the hero's head", (onScreen(head.position()) + onScreen(head.child("Hat").position())) / 2.f, false},
+        {"his cover", onScreen(coverFront), false},
+        {"the street", {0.62f, 0.45f}, true},
+    };
+    Human& bandit = human(0);
+    HealthBar2& bar = *bandit._healthBarNew;
+    for (const auto& [behind, place, shows] : cases) {
+        // The bandit's feet on the ground, his badge on the line of sight through that place. The badge keeps its size
+        // on the screen, and so its height over him changes with his distance.
+        const Ray sight = camera.viewportRay(place);
+        for (int move = 0; move < 3; ++move) {
+            const Vec3 lift = bar.levelLabel->rect().worldCenter() - bandit.object().position();
+            bandit.object().setPosition(sight.at((lift.y - sight.origin.y) / sight.direction.y) - lift);
+            game.run(0.5f);
+        }
+        ASSERT_TRUE(bar.body->active()) << behind;
+        ASSERT_LT(distance(onScreen(bar.levelLabel->rect().worldCenter()), place), 0.01f) << behind;
+
+        const std::vector<Vec2> points = insideOf(bar.levelLabel->rect().screenArea(), 0.4f);
+        const Screenshot seen = takeScreenshot();
+        bar.body->setActive(false);
+        const Screenshot bare = takeScreenshot();
+        bar.body->setActive(true);
+        int changed = 0;
+        for (const Vec2& point : points)
+            changed += difference(seen.at(point.x, point.y), bare.at(point.x, point.y)) > 0.06f;
+        if (shows)
+            EXPECT_EQ(changed, std::ssize(points)) << "behind " << behind;
+        else
+            EXPECT_EQ(changed, 0) << "of " << points.size() << " points behind " << behind;
     }
 }
 

@@ -283,6 +283,21 @@ TEST_F(DrawingTest, AnEnlargedPictureIsCrispUprightClippedAndWithoutDarkFringes)
         EXPECT_THAT(shot.at(x, 0.35f), Is(colors::white));
 }
 
+// A badge over a figure is hidden by what stands well in front of the figure, but not by the roof just in front of it.
+TEST_F(DrawingTest, AListInTheWorldWithAClearanceIsHiddenOnlyByWhatStandsFurtherInFrontAndKeepsItsPlace) {
+    card(plain(red), {-2, 0, 9.2f}, 2);
+    card(plain(blue), {2.5f, 0, 7}, 2);
+    addDrawListSource([&](std::vector<DrawList>& lists) {
+        const auto corner = [](float x, float y) { return DrawList::Point{{x, y, 10}, {}, green}; };
+        DrawList& list = lists.emplace_back(DrawList{.inWorld = true, .clearance = 1.5f});
+        list.add(std::array{corner(-3, -1), corner(-3, 1), corner(3, 1), corner(3, -1)});
+    });
+    EXPECT_THAT(seenAt(-2, 0), Is(green)) << "0.8 in front";
+    EXPECT_THAT(seenAt(3, 0), Is(blue)) << "3 in front";
+    EXPECT_THAT(seenAt(0, 0.9f), Is(green));
+    EXPECT_THAT(seenAt(0, 1.1f), Is(colors::black));
+}
+
 TEST_F(DrawingTest, SlantedEdgesAreSmoothInEitherDetailAndAfterAChangeOfIt) {
     MeshRenderer& slanted = card(plain(red));
     slanted.object().setAngles({0, 0, 20});

@@ -68,9 +68,9 @@ TEST_F(Commits, AProgramEndedAtAnyStepOfACommitStartsWithAllOfItOrNone) {
     changeAll(game);
     fileOperationWatcher() = {};
     using enum FileOperation::Kind;
-    // Two new files, synced; the record, synced; a removal and two renames; the record removed.
+    // Two new files, synced; the record, synced; a removal and two renames, and the folder synced; the record removed.
     EXPECT_EQ(steps, (std::vector{Create, Write, Sync, Create, Write, Sync, Create, Write, Sync, Remove, Rename, Rename,
-                                  Remove}));
+                                  Sync, Remove}));
     atEachStep.push_back(contentsOf(game));
     EXPECT_EQ(atEachStep.back(), after);
 
@@ -82,7 +82,7 @@ TEST_F(Commits, AProgramEndedAtAnyStepOfACommitStartsWithAllOfItOrNone) {
         EXPECT_TRUE(started == before || started == after) << "ended before step " << step;
         rolledForward += started == after && atEachStep[step] != after;
     }
-    EXPECT_EQ(rolledForward, 5) << "a commit whose record is written is finished at the start";
+    EXPECT_EQ(rolledForward, 6) << "a commit whose record is written is finished at the start";
 }
 
 TEST_F(Commits, ACommitThatFailsAtAnyStepChangesNoFileTheGameReadsAndALaterOneHoldsEverything) {
@@ -119,8 +119,10 @@ TEST_F(Commits, ACommitThatFailsAtAnyStepChangesNoFileTheGameReadsAndALaterOneHo
 TEST_F(Commits, AMomentWaitsForItsEndAndOneFileNeedsNoRecord) {
     const fs::path save = folder.path() / "save";
     std::vector<FileOperation::Kind> steps;
+    std::vector<fs::path> paths;
     fileOperationWatcher() = [&](const FileOperation& step) {
         steps.push_back(step.kind);
+        paths.push_back(step.path);
         return std::error_code{};
     };
     {
@@ -133,10 +135,16 @@ TEST_F(Commits, AMomentWaitsForItsEndAndOneFileNeedsNoRecord) {
         EXPECT_FALSE(fileExistsOnDisk(save));
         EXPECT_EQ(readFile(save), "second");
     }
-    fileOperationWatcher() = {};
     EXPECT_EQ(readFileOnDisk(save), "second");
     using enum FileOperation::Kind;
-    EXPECT_EQ(steps, (std::vector{Create, Write, Sync, Rename})) << "synced, since its first staging asked for it";
+    EXPECT_EQ(steps, (std::vector{Create, Write, Sync, Rename, Sync}))
+        << "synced, since its first staging asked for it";
+    EXPECT_EQ(paths.back(), folder.path()) << "the new name is synced too";
+
+    steps.clear();
+    stageFile(save, "third", Durability::Renamed);
+    fileOperationWatcher() = {};
+    EXPECT_EQ(steps, (std::vector{Create, Write, Rename})) << "a renamed file waits for no disk";
 }
 
 TEST_F(Commits, ARecordThatNamesWhatIsNotTheFolderOwnIsDroppedWhole) {
@@ -154,6 +162,70 @@ TEST_F(Commits, ARecordThatNamesWhatIsNotTheFolderOwnIsDroppedWhole) {
         EXPECT_THAT(logLines, testing::ElementsAre(HasSubstr("is not whole"))) << record;
         EXPECT_EQ(contentsOf(outside), (Folder{{"theirs", "theirs"}, {"theirs.tmp", "ours"}})) << record;
         put(game / "main.tmp", "money 99");
+    }
+}
+
+/// A whole record of `changeAll` whose files are not yet renamed, as a program ended before its renames left it.
+void layDecided(const fs::path& folder) {
+    lay(folder, before);
+    put(folder / "main.tmp", "money 0");
+    put(folder / "town.tmp", "a site");
+    put(folder / "commit.json", R"({"replace":["main","town"],"remove":["league"]})");
+}
+
+TEST_F(Commits, AStartThatCannotFinishACommitReadsWhatItDecidedAndTheNextCommitKeepsItWhole) {
+    const fs::path game = folder.path() / "game";
+    for (const int failing : {0, 1}) { // the first rename, or the second once the first is done
+        layDecided(game);
+        int renames = 0;
+        fileOperationWatcher() = [&](const FileOperation& step) {
+            const bool fails = step.kind == FileOperation::Kind::Rename && renames++ == failing;
+            return fails ? std::make_error_code(std::errc::io_error) : std::error_code{};
+        };
+        finishInterruptedCommit(game, names);
+        fileOperationWatcher() = {};
+        EXPECT_EQ(readFile(game / "main"), "money 0") << "rename " << failing;
+        EXPECT_EQ(readFile(game / "town"), "a site") << "rename " << failing;
+        EXPECT_FALSE(fileExists(game / "league")) << "rename " << failing;
+        EXPECT_EQ(savingTrouble(), SavingTrouble::StorageFailed) << "rename " << failing;
+        {
+            const Moment later;
+            stageFile(game / "main", "money 5");
+        }
+        EXPECT_EQ(savingTrouble(), SavingTrouble::None) << "rename " << failing;
+        EXPECT_EQ(contentsOf(game), (Folder{{"main", "money 5"}, {"town", "a site"}})) << "rename " << failing;
+        logLines.clear();
+    }
+}
+
+TEST_F(Commits, ALinkOrAFolderAtTheRecordsNameIsNoRecordAndStopsNoCommit) {
+    const fs::path game = folder.path() / "game", outside = folder.path() / "outside";
+    const std::string theirs = R"({"replace":["main"],"remove":["town"]})";
+    for (const bool link : {false, true}) {
+        lay(game, before);
+        lay(outside, {{"theirs", theirs}});
+        put(game / "main.tmp", "money 99");
+        if (link)
+            fs::create_symlink(outside / "theirs", game / "commit.json");
+        else
+            lay(game / "commit.json", {{"inside", "kept"}});
+        finishInterruptedCommit(game, names);
+        EXPECT_EQ(readFileOnDisk(game / "main"), "money 10") << "link " << link;
+        EXPECT_EQ(readFileOnDisk(game / "town"), "no site") << "link " << link;
+        EXPECT_EQ(contentsOf(outside), (Folder{{"theirs", theirs}})) << "link " << link;
+        {
+            const Moment later;
+            stageFile(game / "main", "money 5");
+            stageFile(game / "town", "a site");
+        }
+        EXPECT_EQ(savingTrouble(), SavingTrouble::None) << "link " << link;
+        EXPECT_EQ(readFileOnDisk(game / "main"), "money 5") << "link " << link;
+        EXPECT_EQ(readFileOnDisk(game / "town"), "a site") << "link " << link;
+        if (!link) {
+            EXPECT_EQ(readFileOnDisk(game / "commit.json.unreadable" / "inside"), "kept");
+        }
+        EXPECT_FALSE(fileExistsOnDisk(game / "commit.json"));
+        logLines.clear();
     }
 }
 

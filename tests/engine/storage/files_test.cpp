@@ -95,6 +95,14 @@ TEST_F(Files, NoWriteReachesOutOfTheFolderThroughALink) {
     }
 }
 
+TEST_F(Files, AFullJournalMovesOverTheOneBeforeItAndBeginsAfresh) {
+    const fs::path journal = folder.path() / "events.jsonl", previous = folder.path() / "events.old.jsonl";
+    for (const char* line : {"first line\n", "second line\n", "third\n", "fourth\n"})
+        EXPECT_TRUE(appendToJournal(journal, line, 12, previous));
+    EXPECT_EQ(readFile(previous), "first line\nsecond line\n");
+    EXPECT_EQ(readFile(journal), "third\nfourth\n");
+}
+
 TEST_F(Files, AFolderInTheWayOfATemporaryFileIsSetAsideAndNamed) {
     const fs::path save = folder.path() / "save", temporary = folder.path() / "save.tmp";
     fs::create_directories(temporary / "inside");

@@ -35,6 +35,47 @@ TEST_F(Screen, NoLabelOfTheTownRunsIntoTheCountersAlongTheTopOrTheQuestUnderThem
     }
 }
 
+/// What the screen shows over the town that a label must keep out of: every control and counter, with its caption and
+/// badge; not the stick, which may be pressed anywhere, nor the hint that shows how.
+std::vector<std::pair<std::string, ui::Area>> controlsAndCounters() {
+    const Object& canvas = getObject("Canvas");
+    std::vector<std::pair<std::string, ui::Area>> areas;
+    for (const ui::Shown& item : perLaunch<ui::Interface>().shownGraphics()) {
+        const Object& object = item.graphic->object();
+        if (item.root != &canvas.get<ui::Canvas>() || item.tint.a * item.graphic->color.a <= 0 ||
+            isIn(object, canvas.child("Joystick")) || isIn(object, canvas.child("Helper")))
+            continue;
+        areas.emplace_back(object.path(), item.graphic->rect().screenArea());
+    }
+    return areas;
+}
+
+// On the first visit, while the sheriff's office waits to be built, the hero walks about the plots; wherever the
+// camera follows him, no price or name runs under a button, its caption or a counter.
+TEST_F(Screen, NoLabelOfTheTownRunsIntoAControlOrACounterWhereverTheHeroWalks) {
+    arrive();
+    ASSERT_EQ(play(game, 60), Outcome::Win);
+    ASSERT_TRUE(game.runUntil([] { return quest().Code == "sheriff"; }));
+    const std::array walk{Vec3{-1.5f, 0, 3.6f}, Vec3{3, 0, 2}, Vec3{8, 0, 3}, Vec3{-8, 0, 2}, Vec3{0, 0, 16}};
+    for (const Vec2& size : screens) {
+        setScreenSize(size);
+        game.load(StaticSetting::ArcadeScreenName);
+        game.run(2);
+        int seen = 0;
+        for (const Vec3& spot : walk) {
+            walker.walk(game, spot);
+            const std::vector<ui::Area> labels = labelAreas();
+            seen += static_cast<int>(labels.size());
+            for (const auto& [path, area] : controlsAndCounters())
+                for (const ui::Area& label : labels)
+                    EXPECT_FALSE(area.overlaps(label))
+                        << size.x << " x " << size.y << ", the hero at " << spot.x << ", " << spot.z << ": a label at "
+                        << label.min.x << ", " << label.min.y << " runs into " << path;
+        }
+        EXPECT_GE(seen, std::ssize(walk)) << size.x;
+    }
+}
+
 TEST_F(Screen, TheMoneyIsDimmedWithTheTownBehindTheOptions) {
     arrive();
     press("Button_settings");

@@ -63,6 +63,8 @@ TEST_F(Windows, TheShopDrawsOnlyWhatTheMainGameHasAndDressesTheHero) {
     EXPECT_FALSE(canTap("Cell_char_2/Open"));
     press("Button_unlock_random");
     EXPECT_FALSE(canTap("Button_close"));
+    EXPECT_FALSE(canTap("Tab_faces")) << "what the draw will pay is not to be spent on a face meanwhile";
+    EXPECT_EQ(stock(Kind::mainMoney), 20000) << "paid as the draw gives";
     game.tap("Button_unlock_random");
     game.run(2);
     EXPECT_EQ(stock(Kind::mainMoney), 20000 - 850) << "one draw, paid once";

@@ -3,6 +3,7 @@
 #include "game/lobby/lobby_fixture.h"
 #include "game/ui/footer/canvas_main_footer.h"
 #include "game/ui/footer/footer_btn_controller.h"
+#include "support/screen_areas.h"
 
 namespace dustmark {
 namespace {
@@ -114,6 +115,37 @@ TEST_F(FooterTest, ItStaysAwayWhileTheOptionsAreOpenEvenWhenTheyAreReopenedAtOnc
     game.run(0.6f);
     game.tap("Tab_store");
     EXPECT_EQ(footer().openPage(), Page::inAppShop);
+}
+
+/// Whether anything of the tree at that path shows on the screen.
+bool shows(std::string_view path) {
+    const Object& tree = getObject(path, Inactive::Include);
+    return std::ranges::any_of(perLaunch<ui::Interface>().shownGraphics(), [&](const ui::Shown& item) {
+        return item.tint.a * item.graphic->color.a > 0 && isIn(item.graphic->object(), tree);
+    });
+}
+
+// The hand on the fire button and its HOLD TO AIM belong to the step of the play page: while the shop's tutorial leads
+// the player through the hero shop and back, none of them shows under the overlay of a step.
+TEST_F(FooterTest, TheFireButtonsHintsGiveWayToEveryStepOfTheShopsTutorial) {
+    arriveAt(5);
+    game.run(1);
+    const char* hints[]{"HELPER/Hand", "HELPER/Helper"};
+    const std::pair<const char*, bool> presses[]{{"TutorShop/Tab_hero", true},
+                                                 {"CharUpgradeTutor/Slot_iventory_1/Open/Button_money", true},
+                                                 {"Perk_popup/Button_free", false},
+                                                 {"TutorHelper/Tab_play", true}};
+    for (const auto& [press, isStep] : presses) {
+        ASSERT_TRUE(game.runUntil([press] { return canTap(press); })) << press;
+        game.run(0.5f);
+        for (const char* hint : hints)
+            EXPECT_NE(shows(hint), isStep) << hint << " under " << press;
+        game.tap(press);
+        game.run(0.6f);
+    }
+    game.run(1);
+    for (const char* hint : hints)
+        EXPECT_TRUE(shows(hint)) << hint << " back at play";
 }
 
 TEST_F(FooterTest, TheTutorialsWayBackWaitsForAWindowThatHasTakenTheFooterAway) {

@@ -1,4 +1,5 @@
 #include "content/kit/widgets/widgets.h"
+#include "engine/base/text.h"
 #include "engine/input/input.h"
 #include "engine/render/mesh_renderer.h"
 #include "playtest/bot.h"
@@ -92,6 +93,20 @@ TEST_F(CommandsTest, LoadsByNameOrIndexAndReportsEngineErrors) {
     }
     EXPECT_EQ(ask("objects Left")["items"][0]["path"], "Left");
     EXPECT_THAT(game.takeEngineErrors(), testing::ElementsAre(HasSubstr("Missing"), HasSubstr("Missing")));
+}
+
+// A scene loaded by number as the first command of a fresh folder starts as it does when a player comes to it: the
+// curve bullet's challenges, which play the challenge that a lobby has written into the save, too.
+TEST_F(CommandsTest, EveryKindOfSceneLoadedFirstByNumberStarts) {
+    for (const char* scene : {"1", "76", "77", "84", "87", "90", "91", "94"}) {
+        game.relaunch();
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            std::filesystem::remove_all(entry.path());
+        EXPECT_EQ(ask(fmt::format("load {}", scene))["errors"], Json::array()) << scene;
+        ask("run 3");
+        EXPECT_EQ(ask("state")["index"], parseInt(scene)) << scene;
+        EXPECT_THAT(game.takeEngineErrors(), testing::IsEmpty()) << scene;
+    }
 }
 
 TEST_F(CommandsTest, ABotThatGetsNowhereTimesOutAndLetsGo) {

@@ -15,6 +15,9 @@ constexpr float flashStrength = 0.75f;
 /// A drawing on a surface in the world is rasterised with at least this many pixels along its longer side.
 constexpr float worldPicturePixels = 256;
 const std::array<Mat4, 1> inWorldSpace{Mat4{1.f}};
+/// A drawing pulled nearer to the camera for the depth test keeps at least this share of its depth, clear of the near
+/// plane.
+constexpr float leastShareOfDepth = 0.5f;
 
 constexpr unsigned bit(Feature feature, bool wanted = true) {
     return unsigned{wanted} << feature;
@@ -187,9 +190,19 @@ void Painter::add(std::vector<Vertex> triangles, const Material& material) {
     _queue.add(lookInWorld(material), std::move(triangles));
 }
 
+Vec3 Painter::pulledNearer(Vec3 point, float clearance) const {
+    // Along the line from the eye, so that the point stays where it is on the screen. The clip's w is the depth.
+    const float depth = (_pass.worldToClip * Vec4{point, 1}).w;
+    if (depth <= 0 || _pass.eye.w == 0)
+        return point;
+    const Vec3 eye{_pass.eye};
+    return eye + (point - eye) * (std::max(depth - clearance, depth * leastShareOfDepth) / depth);
+}
+
 void Painter::add(const DrawList& list) {
     Material material{.blend = Blend::Alpha, .lit = false, .fogged = false, .twoSided = true};
     material.onTop = list.onTop || !list.inWorld;
+    const bool pulled = list.inWorld && !list.onTop && list.clearance > 0;
     for (const DrawList::Batch& batch : list.batches) {
         const auto points = std::span{list.points}.subspan(batch.firstPoint, batch.pointCount);
         material.texture = batch.texture;
@@ -200,7 +213,9 @@ void Painter::add(const DrawList& list) {
         std::vector<Vertex> triangles;
         triangles.reserve(points.size());
         for (const DrawList::Point& point : points)
-            triangles.push_back({.position = point.position, .color = point.color, .uv = point.uv});
+            triangles.push_back({.position = pulled ? pulledNearer(point.position, list.clearance) : point.position,
+                                 .color = point.color,
+                                 .uv = point.uv});
         _queue.add(look, std::move(triangles));
     }
 }

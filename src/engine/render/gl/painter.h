@@ -64,6 +64,8 @@ private:
     Program& use(unsigned features);
     void setPassValues(Program& program) const;
     Viewpoint viewpointFor(const Material& material) const;
+    /// Where the point would lie `clearance` nearer to the eye of the pass, and in the same place on the screen.
+    Vec3 pulledNearer(Vec3 point, float clearance) const;
     void apply(const Look& look, std::span<const Mat4> placements);
 
     Pass _pass;

@@ -70,14 +70,14 @@ void LuckyDipPage::buyRandom() {
     if (candidates.empty())
         return;
     clearSelection();
-    town().SpendResurse(ResursTypeEnum::mainMoney, price(), true, false);
+    // The price is paid as the draw ends, with what it gives: a game that ends during the draw has lost nothing.
     if (candidates.size() == 1)
-        award(*candidates.front());
+        award(*candidates.front(), price());
     else
-        town().startRoutine(draw(std::move(candidates))); // paid for, so it must outlast a change of page
+        town().startRoutine(draw(std::move(candidates), price())); // begun, so it must outlast a change of page
 }
 
-Routine LuckyDipPage::draw(std::vector<Object*> candidates) {
+Routine LuckyDipPage::draw(std::vector<Object*> candidates, int price) {
     _randomAlreadyStart = true;
     setButtonsEnabled(false);
     const Object* picked = nullptr;
@@ -88,11 +88,12 @@ Routine LuckyDipPage::draw(std::vector<Object*> candidates) {
         co_await seconds(pickSeconds);
     }
     setButtonsEnabled(true);
-    award(*picked);
+    award(*picked, price);
     _randomAlreadyStart = false;
 }
 
-void LuckyDipPage::award(const Object& cell) {
+void LuckyDipPage::award(const Object& cell, int price) {
+    town().SpendResurse(ResursTypeEnum::mainMoney, price, true, false);
     buyAndWear(numberOf(cell));
     refresh();
 }
@@ -100,7 +101,8 @@ void LuckyDipPage::award(const Object& cell) {
 void LuckyDipPage::setButtonsEnabled(bool enabled) {
     for (const char* arrow : {"Button_arrow_l", "Button_arrow_r"})
         buttonIn(object(), arrow).interactable = enabled;
-    for (const char* wayOut : {goods().otherTab, "Button_close"})
+    // The face page too, where what the draw will pay could otherwise be spent before it ends.
+    for (const char* wayOut : {goods().otherTab, "Tab_faces", "Button_close"})
         buttonIn(*object().parent(), wayOut).interactable = enabled;
 }
 

@@ -45,8 +45,9 @@ private:
     void refresh();
     void clearSelection();
     void setButtonsEnabled(bool enabled);
-    Routine draw(std::vector<Object*> candidates);
-    void award(const Object& cell);
+    Routine draw(std::vector<Object*> candidates, int price);
+    /// Pays for the drawn item and gives it, in one moment, so that no file ever holds the one without the other.
+    void award(const Object& cell, int price);
     void slide(int direction);
     void showDots();
 

@@ -1,5 +1,6 @@
 #include "game/ui/tutorial/tutorial_block_window.h"
 
+#include "engine/base/launch.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
 
@@ -26,6 +27,16 @@ void layOver(Object& copy, const Object& source) {
 }
 
 } // namespace
+
+bool TutorialBlockWindow::anyShown() {
+    auto& steps = perLaunch<Refs<TutorialBlockWindow>>();
+    std::erase(steps, Ref<TutorialBlockWindow>{});
+    return std::ranges::any_of(steps, [](const Ref<TutorialBlockWindow>& step) { return step->running(); });
+}
+
+void TutorialBlockWindow::onCreate() {
+    perLaunch<Refs<TutorialBlockWindow>>().push_back(*this);
+}
 
 void TutorialBlockWindow::onStart() {
     if (objToClone)
@@ -67,6 +78,10 @@ void TutorialBlockWindow::onUpdate() {
 void TutorialBlockWindow::finishStep() {
     OnClickBtnEvent();
     object().setActive(false);
+}
+
+void StepHint::onLateUpdate() {
+    object().get<ui::Group>().alpha = TutorialBlockWindow::anyShown() ? 0.f : 1.f;
 }
 
 void TutorSinMove::onUpdate() {

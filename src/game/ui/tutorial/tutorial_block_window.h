@@ -26,7 +26,11 @@ public:
     void OverrideButtonToPress(Ref<ui::Button> btn) { buttonToPress = btn; }
     void OverrideObjToHighlight(Ref<ui::Rect> obj) { objToClone = obj; }
 
+    /// Whether a step shows now, anywhere.
+    static bool anyShown();
+
 private:
+    void onCreate() override;
     void onStart() override;
     void onUpdate() override;
 
@@ -37,6 +41,14 @@ private:
     Ref<ui::Button> cloneBtn;
     Ref<ui::Rect> cloneBtnRt;
     Ref<Object> cloneObj;
+};
+
+/// On a hint of the screen's own step, such as the hand on the fire button and its HOLD TO AIM, beside a `ui::Group`:
+/// the hint gives way while a tutorial step shows, so that no hand or word of one step lingers under the overlay of
+/// another.
+class StepHint : public Component {
+private:
+    void onLateUpdate() override;
 };
 
 /// A pointer that bobs beside an element, and blocks nothing.
