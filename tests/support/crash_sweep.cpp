@@ -236,7 +236,7 @@ void sweep(const Spending& spending) {
         const std::string what =
             fmt::format("operation {} ({} {}) failing", failing, nameOf(heard[failing].kind), heard[failing].path);
         const TemporaryFolder folder;
-        Saved again;
+        Files kept;
         {
             Driver game{launchOn(folder.path())};
             spending.prepare(game);
@@ -270,11 +270,17 @@ void sweep(const Spending& spending) {
             EXPECT_TRUE(told || doneAnyway) << what << ": the player is not told";
             EXPECT_TRUE(game.engineErrors().empty()) << what << ": " << game.engineErrors().front();
             game.suspend();
-            again = savedNow();
+            kept = filesIn(folder.path());
         }
+        // Read as the act's two sides are, by a start on the folder: values that count starts or scenes come out alike.
+        const Saved again = startAgain(kept);
         for (const std::string& place : places)
             EXPECT_EQ(at(again, place), at(after, place)) << what << ": " << place << " is not saved";
     }
+}
+
+void PrintTo(const Spending& spending, std::ostream* out) {
+    *out << spending.name;
 }
 
 } // namespace dustmark

@@ -3,6 +3,7 @@
 #include "playtest/driver.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,12 @@ struct Spending {
 ///   starts the game again on it and plays for a few seconds, and expects every saved value that the act changes to be
 ///   all as before the act or all as after it, never a mix;
 /// - for each operation, runs the act again with that one operation failing, and expects the game to go on, to say that
-///   progress cannot be saved, and a few seconds later to have saved all that the act changed.
+///   progress cannot be saved, and a few seconds later to have saved all that the act changed, as a start on the
+///   folder reads it.
 /// Failures are reported to the running test, each naming the operation.
 void sweep(const Spending& spending);
+
+/// Names it in a test's output.
+void PrintTo(const Spending& spending, std::ostream* out);
 
 } // namespace dustmark

@@ -28,6 +28,8 @@ struct Commits {
     /// Whether something was staged since the last commit was tried.
     bool changedSinceTried = false;
     SavingTrouble commitTrouble = SavingTrouble::None;
+    /// Moments whose changes a failed commit or storing could not keep, so far.
+    std::int64_t refusedMoments = 0;
     SavingTrouble browserTrouble = SavingTrouble::None;
 };
 
@@ -227,7 +229,7 @@ Moment::~Moment() {
 
 bool commitStaged(Durability durability) {
     Commits& state = commits();
-    state.changedSinceTried = false;
+    const bool fresh = std::exchange(state.changedSinceTried, false);
     if (state.staged.empty())
         return true;
     std::map<fs::path, std::vector<Change>> byFolder;
@@ -246,6 +248,7 @@ bool commitStaged(Durability durability) {
     }
     const SavingTrouble before = state.commitTrouble;
     state.commitTrouble = failure ? troubleOf(failure) : SavingTrouble::None;
+    state.refusedMoments += failure && fresh;
     if (failure && before == SavingTrouble::None)
         log::error("Progress cannot be saved ({}); the game plays on with it and tries again", failure.message());
     else if (!failure && before != SavingTrouble::None)
@@ -279,8 +282,13 @@ SavingTrouble savingTrouble() {
     return std::max(state.commitTrouble, state.browserTrouble);
 }
 
+std::int64_t refusedMoments() {
+    return commits().refusedMoments;
+}
+
 void tellBrowserStorage(SavingTrouble trouble) {
     commits().browserTrouble = trouble;
+    commits().refusedMoments += trouble != SavingTrouble::None;
 }
 
 const StagedChange* stagedChange(const fs::path& path) {

@@ -62,6 +62,9 @@ enum class SavingTrouble {
 };
 /// The worst of the last commit's failure and the browser's word on storing the folder.
 SavingTrouble savingTrouble();
+/// How many times so far a commit of new changes, or a storing of them in the browser, has failed: it grows as the
+/// player goes on doing what cannot be saved.
+std::int64_t refusedMoments();
 /// Called by the page when the browser stores the data folder, or refuses to, and why.
 void tellBrowserStorage(SavingTrouble trouble);
 

@@ -215,7 +215,6 @@ public:
     /// One step of "heal", "damage", "reload" or "aim"; the caller saves.
     void setSkillUpdate(std::string_view name, float val);
     void SetWeaponBoostUpgrade();
-    void saveShowAds(bool val);
     bool ShowAds() const { return _showAdsXX; }
 
     // What a rewarded advertisement grants.

@@ -95,6 +95,9 @@ void GameController::win() {
     markNoLevelUnderWay();
     LeagueController::Instance->UpdatePlayersScores(CurrLevelScoreLeaderBoard,
                                                     StaticSetting::getMoneyForLevel(_moneyForLevel, MultiMoney));
+    // Kept with the win, as the window that opens later shows it.
+    if (!isCurve && MainUI->claimsOnlyPlainly())
+        _showAdsXX = true;
     keepWin();
 }
 

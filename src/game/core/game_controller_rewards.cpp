@@ -1,6 +1,7 @@
 // Currencies, the level's drops, what advertisements and the store grant, and the hero's equipment.
 #include "game/core/game_controller.h"
 
+#include "engine/base/text.h"
 #include "game/combat/human.h"
 #include "game/combat/loot/loot_system_controller.h"
 #include "game/combat/loot/loot_system_ui.h"
@@ -130,6 +131,9 @@ void GameController::setSkillUpdate(std::string_view name, float val) {
         SetWeaponBoostUpgrade();
         damageHero += static_cast<int>(val);
         ++_heroDamageLevel;
+        // The saved prices of the next and the last upgrade move with the level, in the same commit.
+        CurrCostUpdate = toText(StaticSetting::damageUpgradePrice(_heroDamageLevel));
+        LastCostUpdate = toText(StaticSetting::damageUpgradePrice(_heroDamageLevel - 1));
         CheckAndSetEnemyNormalLevel();
     } else if (name == "reload") {
         const float step = ReloadSpeedLevel <= lastEarlyUpgradeLevel ? 0.096f : 0.064f;
@@ -143,11 +147,6 @@ void GameController::setSkillUpdate(std::string_view name, float val) {
 }
 
 // ---- Rewarded advertisements
-
-void GameController::saveShowAds(bool val) {
-    _showAdsXX = val;
-    saveGame();
-}
 
 void GameController::setXXMoney(int x3_or_x5) {
     _moneyForLevel *= x3_or_x5;

@@ -127,6 +127,8 @@ ModeManager::Standing LoseUI::standing() const {
 
 void WinUI::onStart() {
     chalangeText->text = toText(save().currentContractGlobal);
+    // With the pay and the next contract, in the commit that shows them.
+    postponeOffer();
     showRewards(LevelManager::Instance->MoneyLoot());
     startRoutine(CheckAdsState(claimAdsButton));
 }
@@ -153,7 +155,6 @@ void WinUI::flyCoins() {
 
 void WinUI::onPaid() {
     LevelManager& manager = *LevelManager::Instance;
-    postponeOffer();
     manager.SaveData();
     manager.SendEvent("result_window", {{"level", save().currentContractGlobal},
                                         {"level_name", activeScene().name},

@@ -105,6 +105,8 @@ public:
     // ---- The victory.
 
     void winUI(int moneyLeevl, int moneyHeadShot);
+    /// Whether the window of the level just won will offer only the plain claim.
+    bool claimsOnlyPlainly() const;
     int FullRewardWinMoney() const { return _moneyLeevl + _moneyHeadShot; }
     void claimOn();
     void claimOnX3Ads(int moneyLeevl, int moneyHeadShot);

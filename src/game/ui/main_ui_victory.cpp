@@ -109,10 +109,15 @@ void MainUI::showRewardAmounts() {
 
 // ---- The ways to claim
 
+bool MainUI::claimsOnlyPlainly() const {
+    return StaticSetting::getCurrLevelFilBoxProcent(wonLevel(), "end") == 100 ||
+           BiomSetting::Instanse->NeedToShotUpgradeWindows(wonLevel());
+}
+
 // The multiplier bar, unless the reward box or the upgrade window has an offer of its own to make.
 void MainUI::CheckButtonAdsWin() {
     const bool boxIsFull = StaticSetting::getCurrLevelFilBoxProcent(wonLevel(), "end") == 100;
-    const bool single = boxIsFull || BiomSetting::Instanse->NeedToShotUpgradeWindows(wonLevel());
+    const bool single = claimsOnlyPlainly();
     winWindows->child("Down_X/Multi").setActive(!single);
     winWindows->child("Down_X/Free").setActive(single);
     if (!single)
@@ -127,7 +132,6 @@ void MainUI::CheckButtonAdsWin() {
     if (boxIsFull)
         blockButtonFilledConteyner();
     _noAdsBtnCheck = true;
-    _gc->saveShowAds(true);
 }
 
 void MainUI::TryShowAdsBtn() {

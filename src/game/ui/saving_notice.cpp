@@ -2,7 +2,10 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "engine/scene/time.h"
 #include "engine/storage/commit.h"
+
+#include <tuple>
 
 namespace dustmark {
 
@@ -17,8 +20,15 @@ void SavingNotice::onStart() {
 // Read every tick, since a commit may fail or succeed in any of them, also while an advertisement stops the time.
 void SavingNotice::onUpdate() {
     const SavingTrouble trouble = savingTrouble();
-    if (panel->active() != (trouble != SavingTrouble::None))
-        panel->setActive(trouble != SavingTrouble::None);
+    _sinceTold += time().realDelta;
+    if (trouble == SavingTrouble::None)
+        _told = trouble;
+    else if (trouble != _told || _sinceTold >= againAfterSeconds ||
+             (_sinceTold >= shownSeconds + againForChangesSeconds && refusedMoments() > _refusedWhenTold))
+        std::tie(_told, _sinceTold, _refusedWhenTold) = std::tuple{trouble, 0.f, refusedMoments()};
+    const bool showing = _told != SavingTrouble::None && _sinceTold < shownSeconds;
+    if (panel->active() != showing)
+        panel->setActive(showing);
     full->setActive(trouble == SavingTrouble::StorageFull);
     refused->setActive(trouble == SavingTrouble::StorageRefused);
     failed->setActive(trouble == SavingTrouble::StorageFailed);

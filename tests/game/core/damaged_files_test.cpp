@@ -6,6 +6,7 @@
 #include "game/core/save_arcade.h"
 #include "game/core/static_setting.h"
 #include "game/leaderboard/leaderboard_data.h"
+#include "game/ui/saving_notice.h"
 #include "platform/service_settings.h"
 #include "playtest/bot.h"
 #include "playtest/campaign.h"
@@ -139,15 +140,20 @@ TEST_F(DamagedFiles, AFullDiskSpoilsNothingAndLosesNothingOnceThereIsRoom) {
     pressOnToLobby(game);
     const auto onDisk = [] { return fromNrbf<Save>(readFileOnDisk(dataFolder() / StaticSetting::GameFileName)); };
     const std::string before = toJsonText(onDisk());
+    const auto told = [] { return showsText("PROGRESS CANNOT BE SAVED: THE STORAGE IS FULL"); };
+    bool toldOnce = false;
+    game.ticked.subscribe(game, [&](double) { toldOnce = toldOnce || told(); });
     {
         const FullDisk full;
         ASSERT_EQ(play(game), Outcome::Win);
         pressOnToNextLevel(game);
+        EXPECT_TRUE(toldOnce);
         EXPECT_EQ(toJsonText(onDisk()), before);
         EXPECT_EQ(readSave().currLevel, 2) << "the game plays on with what it won";
         EXPECT_EQ(savingTrouble(), SavingTrouble::StorageFull);
-        EXPECT_TRUE(showsText("PROGRESS CANNOT BE SAVED: THE STORAGE IS FULL"));
         EXPECT_TRUE(showsText("CONTRACT 2"));
+        EXPECT_TRUE(game.runUntil([&] { return !told(); }, SavingNotice::shownSeconds)) << "it makes way";
+        EXPECT_TRUE(game.runUntil(told, SavingNotice::againAfterSeconds)) << "and comes again";
     }
     EXPECT_THAT(game.takeLog(), Contains(HasSubstr("Progress cannot be saved")));
     game.run(3.5f);
