@@ -51,10 +51,10 @@ function(copy_files target folder)
     add_custom_target(${target} ALL DEPENDS ${copies})
 endfunction()
 
-# The page around it, and the icons for a phone's home screen, drawn from the game's own pictures. The page names the
-# game's files in its script tag; a test-only page beside it names its own.
-set(page_files ${PAGE}/page.js ${PAGE}/rehearsal.js ${PAGE}/page.css ${PAGE}/manifest.webmanifest ${PAGE}/icon.svg
-    ${CMAKE_SOURCE_DIR}/assets/pictures/startup/sunset.svg)
+# The files beside the page, and the icons for a phone's home screen, drawn from the game's own pictures. The page
+# itself, with its script, style and pictures, is written once the game is built (write_page); it names the game's
+# files in its script tag, and a test-only page beside it names its own.
+set(page_files ${PAGE}/rehearsal.js ${PAGE}/manifest.webmanifest ${PAGE}/icon.svg)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 foreach(size 180 192 512)
     add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/icons/icon-${size}.png
@@ -68,8 +68,9 @@ copy_files(site ${SITE} ${page_files})
 add_dependencies(dustmark site)
 
 # write_page(TARGET PROGRAM FOLDER [WORKER]): once PROGRAM and the files beside it are built, FOLDER/index.html with
-# the sizes of the game's files and the build's name, and FOLDER/WORKER, which keeps the folder for playing offline
-# (cmake/web_site.cmake). It runs at every build, since any file of the folder changes the name.
+# the page's script, style and pictures, the sizes of the game's files and the build's name, and FOLDER/WORKER, which
+# keeps the folder for playing offline (cmake/web_site.cmake). It runs at every build, since any file of the folder
+# changes the name.
 function(write_page target program folder)
     get_target_property(game ${program} OUTPUT_NAME)
     if(NOT game)
@@ -77,8 +78,8 @@ function(write_page target program folder)
     endif()
     set(worker ${ARGN})
     add_custom_target(${target} ALL
-        COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -DPAGE=${PAGE} -DGAME=${game} -DWORKER=${worker}
-            -P ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake
+        COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -DPAGE=${PAGE} -DPICTURES=${CMAKE_SOURCE_DIR}/assets/pictures/startup
+            -DGAME=${game} -DWORKER=${worker} -P ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake
         VERBATIM)
     add_dependencies(${target} ${program})
 endfunction()

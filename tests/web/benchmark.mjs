@@ -4,7 +4,8 @@
 //  - Every row of the benchmark, played by the same bot on the same seeded game, first by build/benchmark and then in
 //    headless Chromium by the test-only page build-web/benchmark/, and the ratios of their update medians, p99s and
 //    scene loads. As the game's page does while its first screen waits for a touch, the benchmark's page has the game
-//    rehearse in a worker before the row begins; how long that took is printed with the row.
+//    rehearse in a worker before the row begins; how long that took is printed with the row. Each row is played in
+//    the browser a second time without the rehearsal, and the two are printed side by side, with what it saves.
 //  - Every file of build-web/site compressed one by one as a web server sends it, with gzip and brotli.
 //  - The time from navigation to the first screen that takes a touch, the consent screen, on a phone emulated over
 //    127.0.0.1, in a fresh browser each time; and over an emulated phone network, from a server that sends gzip, with
@@ -39,7 +40,7 @@ const megabyte = 1e6;
 const columns = ['update ms', 'p99', 'draw ms', 'p99', 'draw calls', 'triangles', 'load ms', 'memory MB'];
 
 function printRow(name, cells) {
-  console.log(name.padEnd(12) + cells.map((cell) => String(cell).padStart(11)).join(''));
+  console.log(name.padEnd(14) + cells.map((cell) => String(cell).padStart(11)).join(''));
 }
 
 function cellsOf(row) {
@@ -93,7 +94,7 @@ function desktopRows() {
 
 /// The same row from the test-only page. It is served cross-origin isolated, which the game itself never needs, only
 /// so that the browser's clock is fine enough for ticks of a fraction of a millisecond.
-async function browserRow(trial) {
+async function browserRow(trial, { rehearsed = true } = {}) {
   const server = await serve(
     { '/': benchmarkPage },
     { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' },
@@ -112,7 +113,7 @@ async function browserRow(trial) {
       page.on('pageerror', (error) => reject(new Error(`the benchmark page failed: ${error.message}`)));
       setTimeout(() => reject(new Error('the benchmark page gave no figures in time')), browserRowTimeoutMs).unref();
     });
-    await page.goto(`${server.url}index.html?trial=${trial}`);
+    await page.goto(`${server.url}index.html?trial=${trial}${rehearsed ? '' : '&rehearsal=off'}`);
     const row = await figures;
     if (row.error) throw new Error(`the benchmark page failed: ${row.error}`);
     if (!(await page.evaluate(() => crossOriginIsolated)))
@@ -235,12 +236,27 @@ printRow('', [...columns, 'size MB']);
 printRow('limit', ['0.50', '2.00', '33.00', '', 150, 60000, 150, 300, '']);
 const desktop = desktopRows();
 const browser = {};
+const unrehearsed = {};
 for (const trial of trials) {
   printRow(`${trial}`, [...cellsOf(desktop[trial]), '']);
   browser[trial] = await browserRow(trial);
   printRow('  browser', [...cellsOf(browser[trial]), Math.round(browser[trial].memorySizeMb)]);
   const { rehearsal } = browser[trial];
   console.log(`  after the game's rehearsal of ${Math.round(rehearsal.ms)} ms: ${rehearsal.scenes ?? rehearsal.failure}`);
+  unrehearsed[trial] = await browserRow(trial, { rehearsed: false });
+  printRow('  unrehearsed', [...cellsOf(unrehearsed[trial]), Math.round(unrehearsed[trial].memorySizeMb)]);
+}
+
+console.log("\nWhat the rehearsal saves in the browser, each row's update median and p99 and its scene load, in ms");
+printRow('', ['update ms', 'rehearsed', 'saved', 'p99', 'rehearsed', 'saved', 'load ms', 'rehearsed', 'saved']);
+for (const trial of trials) {
+  const [without, after] = [unrehearsed[trial], browser[trial]];
+  const beside = (a, b, digits) => [a.toFixed(digits), b.toFixed(digits), (a - b).toFixed(digits)];
+  printRow(trial, [
+    ...beside(without.updateMs.median, after.updateMs.median, 2),
+    ...beside(without.updateMs.p99, after.updateMs.p99, 2),
+    ...beside(without.loadMs, after.loadMs, 0),
+  ]);
 }
 
 console.log('\nBrowser / desktop, each row\'s update median and p99 and its scene load, in ms and as a ratio');

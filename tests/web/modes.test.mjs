@@ -46,7 +46,7 @@ async function openContract21(t, viewport) {
     await removeProfile(profile);
   });
   // Any document of the site has its storage.
-  await plantSaves(browser, `${server.url}playtest/page.css`, join(fixtures, 'level-21'));
+  await plantSaves(browser, `${server.url}playtest/manifest.webmanifest`, join(fixtures, 'level-21'));
   const page = await openPhone(browser, `${server.url}playtest/`, viewport);
   await waitForGame(page, 60000);
   await waitUntil('the lobby of contract 21', () => shows(page, 'CONTRACT 21'));

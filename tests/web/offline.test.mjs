@@ -1,13 +1,14 @@
-// The site kept in the browser by its worker: after one visit the game starts and plays with the server stopped, and a
-// new build is taken whole at the next visit with a network, never mixed with the one before.
+// The site kept in the browser by its worker: a first visit fetches each file once, after it the game starts and plays
+// with the server stopped, and a new build is taken whole at the next visit with a network, never mixed with the one
+// before; one that the host serves altered plays from the network until it is whole, and offline the last whole one.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { appendFileSync, cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, afterEach, before, test } from 'node:test';
 import { canvasPoint, launchBrowser, newProfile, removeProfile, root, serve, site } from './support/browser.mjs';
-import { complaints, fireButton, gameShown, lineAfter, openPage, passConsent, peek } from './support/page.mjs';
+import { complaints, fireButton, gameShown, lineAfter, openPage, passConsent, peek, peekUntil } from './support/page.mjs';
 
 /// A name that the browser takes for this machine, as a phone takes the address of a computer on the home network:
 /// not a secure context, where no worker can run.
@@ -40,19 +41,26 @@ async function freshPage(url) {
   return openPage(context, url);
 }
 
-/// Lets the worker look for a new build and waits until it has taken it or given it up; resolves with the builds
-/// that the browser keeps.
-const workerSettled = `(async () => {
+/// The builds that the browser keeps whole (with their page), oldest first.
+const wholeBuilds = `(async () => {
+  const names = (await caches.keys()).filter((name) => /^dustmark-[0-9a-f]{16}$/.test(name));
+  const pages = await Promise.all(names.map(async (name) => (await caches.open(name)).match('index.html')));
+  const whole = pages.map(Boolean);
+  return names.filter((name, at) => whole[at]).map((name) => name.slice(9));
+})()`;
+
+/// Waits until the worker is active and done with the build that it was taking (looking first for a new one when
+/// `update`); resolves with the builds that the browser keeps whole.
+const workerSettled = (update = true) => `(async () => {
   const registration = await navigator.serviceWorker.ready;
-  await registration.update().catch(() => {});
-  const worker = registration.installing || registration.waiting;
-  if (worker)
-    await new Promise((done) => {
-      const look = () => ['activated', 'redundant'].includes(worker.state) && done();
-      worker.addEventListener('statechange', look);
-      look();
-    });
-  return (await caches.keys()).filter((name) => name.startsWith('dustmark-')).map((name) => name.slice(9));
+  if (${update}) await registration.update().catch(() => {});
+  const worker = registration.installing || registration.waiting || registration.active;
+  await new Promise((done) => {
+    const look = () => ['activated', 'redundant'].includes(worker.state) && done();
+    worker.addEventListener('statechange', look);
+    look();
+  });
+  return ${wholeBuilds};
 })()`;
 
 const buildOfPage = "document.querySelector('script[data-build]').dataset.build";
@@ -66,6 +74,7 @@ function rederive(folder) {
   const run = spawnSync('cmake', [
     `-DFOLDER=${folder}`,
     `-DPAGE=${join(root, 'src/app/web')}`,
+    `-DPICTURES=${join(root, 'assets/pictures/startup')}`,
     '-DGAME=dustmark',
     '-DWORKER=offline.js',
     '-P',
@@ -85,7 +94,7 @@ test('after one visit the game starts and plays level 1 with the server stopped'
   await gameShown(page);
   await passConsent(page);
   await lineAfter(page, /Text :->HOLD TO AIM<-/);
-  assert.deepEqual(await peek(page, workerSettled), [buildIn(site)]);
+  assert.deepEqual(await peek(page, workerSettled()), [buildIn(site)]);
 
   await server.stop();
   const from = page.said.length;
@@ -101,56 +110,125 @@ test('after one visit the game starts and plays level 1 with the server stopped'
   assert.deepEqual(complaints(page), []);
 });
 
+test('a first visit asks the server for each file of the site once, what the worker keeps included', async () => {
+  const server = await served(site);
+  const page = await freshPage(server.url);
+  await gameShown(page);
+  await lineAfter(page, /^Rehearsed in/, { timeout: 60000 });
+  assert.deepEqual(await peek(page, workerSettled(false)), [buildIn(site)]);
+  const answers = {};
+  for (const asked of server.asked) {
+    const file = new URL(asked, server.url).pathname.slice(1) || 'index.html';
+    answers[file] = (answers[file] ?? 0) + 1;
+  }
+  assert.deepEqual(answers, Object.fromEntries(readdirSync(site).map((file) => [file, 1])));
+  assert.deepEqual(complaints(page), []);
+});
+
 test('a host that sends index.html by a redirect to the folder still opens the page, online and offline', async () => {
   const server = await served(site, { redirects: { '/index.html': '/' } });
   const page = await freshPage(server.url);
   await gameShown(page);
-  assert.deepEqual(await peek(page, workerSettled), [buildIn(site)]);
+  assert.deepEqual(await peek(page, workerSettled()), [buildIn(site)]);
   await reload(page);
   await server.stop();
   await reload(page);
   assert.deepEqual(complaints(page), []);
 });
 
-test('a new build is taken whole at the next visit, and one that does not match its digests is not taken', async () => {
+/// A copy of the site that a test may build again, as a host that is given a new build.
+function siteCopy() {
   const folder = join(mkdtempSync(join(tmpdir(), 'dustmark-site-')), 'site');
   cleanups.push(() => rmSync(folder, { recursive: true, force: true }));
   cpSync(site, folder, { recursive: true });
+  return folder;
+}
+
+/// Builds the folder again with a change to the game's script, which sets `window[mark]`; resolves with its name.
+function newBuild(folder, mark) {
+  appendFileSync(join(folder, 'dustmark.js'), `\nwindow.${mark} = true;\n`);
+  rederive(folder);
+  return buildIn(folder);
+}
+
+const playing = (...marks) => `[${buildOfPage}, ${marks.map((mark) => `window.${mark} ?? false`).join(', ')}]`;
+
+test('a new build is taken whole at the next visit, and its page asks only for its own files', async () => {
+  const folder = siteCopy();
   const first = buildIn(folder);
   const server = await served(folder);
   const page = await freshPage(server.url);
   await gameShown(page);
-  assert.deepEqual(await peek(page, workerSettled), [first]);
+  assert.deepEqual(await peek(page, workerSettled()), [first]);
 
-  // Built again with a change to the page's script. The next visit plays the build that is kept, while the new one
-  // comes in; the one after that plays the new one, every file of it.
-  appendFileSync(join(folder, 'page.js'), "\nwindow.secondBuild = true;\n");
-  rederive(folder);
-  const second = buildIn(folder);
+  // The next visit plays the build that is kept, while the new one comes in; the one after that plays the new one,
+  // every file of it.
+  const second = newBuild(folder, 'secondBuild');
   assert.notEqual(second, first);
   await reload(page);
-  assert.deepEqual(await peek(page, `[${buildOfPage}, window.secondBuild ?? false]`), [first, false]);
-  assert.deepEqual(await peek(page, workerSettled), [first, second]);
+  assert.deepEqual(await peek(page, playing('secondBuild')), [first, false]);
+  assert.deepEqual(await peek(page, workerSettled()), [first, second]);
   await reload(page);
-  assert.deepEqual(await peek(page, `[${buildOfPage}, window.secondBuild ?? false]`), [second, true]);
+  assert.deepEqual(await peek(page, playing('secondBuild')), [second, true]);
+  await lineAfter(page, /^Rehearsed in/, { from: page.said.length - 1, timeout: 60000 });
   const asked = await peek(
     page,
     `performance.getEntriesByType('resource').map(({ name }) => new URL(name))
-      .filter(({ pathname }) => /dustmark|page/.test(pathname)).map(({ pathname, search }) => pathname + search)`,
+      .filter(({ pathname }) => /dustmark|rehearsal/.test(pathname)).map(({ pathname, search }) => pathname + search)`,
   );
-  const files = ['/dustmark.data', '/dustmark.js', '/dustmark.wasm', '/page.css', '/page.js'];
+  const files = ['/dustmark.data', '/dustmark.js', '/dustmark.wasm', '/rehearsal.js'];
   assert.deepEqual(asked.sort(), files.map((file) => `${file}?build=${second}`));
-
-  // A third build whose data changed after its digests were written, as a server caught halfway through an upload
-  // would serve it: it is never taken, and the second one plays on.
-  appendFileSync(join(folder, 'page.js'), "\nwindow.thirdBuild = true;\n");
-  rederive(folder);
-  appendFileSync(join(folder, 'dustmark.data'), 'more');
-  await reload(page);
-  assert.deepEqual(await peek(page, workerSettled), [first, second]);
-  await reload(page);
-  assert.deepEqual(await peek(page, `[${buildOfPage}, window.thirdBuild ?? false]`), [second, false]);
   assert.deepEqual(complaints(page), []);
+});
+
+// A host that alters a file, or an upload left half done.
+test('an altered build plays as the host serves it by the second visit, the last whole one offline, and is kept once whole', async () => {
+  const folder = siteCopy();
+  const first = buildIn(folder);
+  const server = await served(folder);
+  const page = await freshPage(server.url);
+  await gameShown(page);
+  assert.deepEqual(await peek(page, workerSettled()), [first]);
+
+  // The host alters the new build's script after its digests were written.
+  const second = newBuild(folder, 'secondBuild');
+  const script = join(folder, 'dustmark.js');
+  const whole = readFileSync(script);
+  appendFileSync(script, '\nwindow.alteredByHost = true;\n');
+  const failed =
+    /build \w+ is not kept for playing offline yet.*dustmark\.js: its SHA-256 is [0-9a-f]{64}, where the build wrote [0-9a-f]{64}$/;
+  let from = page.said.length;
+  await reload(page);
+  assert.deepEqual(await peek(page, playing('secondBuild')), [first, false]);
+  assert.deepEqual(await peek(page, workerSettled()), [first]);
+  await lineAfter(page, failed, { from });
+
+  // Online, the next visit plays what the network serves, and tries the build again.
+  from = page.said.length;
+  await reload(page);
+  assert.deepEqual(await peek(page, playing('secondBuild', 'alteredByHost')), [second, true, true]);
+  await lineAfter(page, failed, { from });
+
+  // Offline, the last whole build plays.
+  await server.stop();
+  from = page.said.length;
+  await reload(page);
+  assert.deepEqual(await peek(page, playing('secondBuild')), [first, false]);
+  await lineAfter(page, /Text :->CONTINUE<-/, { from, timeout: 30000 });
+
+  // Once the host serves the build as it was written, the next visit takes it, and it plays from then on, offline too.
+  writeFileSync(script, whole);
+  await server.start();
+  await reload(page);
+  assert.deepEqual(await peek(page, playing('secondBuild', 'alteredByHost')), [second, true, false]);
+  await peekUntil(page, `${wholeBuilds}.then((builds) => builds.includes('${second}'))`, { what: 'the build kept' });
+  assert.deepEqual(await peek(page, wholeBuilds), [first, second]);
+  await server.stop();
+  from = page.said.length;
+  await reload(page);
+  assert.deepEqual(await peek(page, playing('secondBuild', 'alteredByHost')), [second, true, false]);
+  await lineAfter(page, /Text :->CONTINUE<-/, { from, timeout: 30000 });
+  assert.deepEqual(complaints(page, [/is not kept for playing offline yet/]), []);
 });
 
 test('where no worker can run, as over a plain http address on the home network, the game plays as it is', async () => {

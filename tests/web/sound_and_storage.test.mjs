@@ -266,7 +266,7 @@ describe('damaged records, and storage that goes away', () => {
   test('each damaged record is set aside whole with one line, the rest of the saves load, and storing goes on', async () => {
     const context = await shared.browser.createBrowserContext();
     const fixture = join(fixtures, 'level-21');
-    await plantSaves(context, `${shared.server.url}page.css`, fixture, damaged);
+    await plantSaves(context, `${shared.server.url}manifest.webmanifest`, fixture, damaged);
     const page = await openPage(context, shared.server.url);
     await gameShown(page);
     await lineAfter(page, /CurrLevel=21 /); // the saves of contract 21 are read

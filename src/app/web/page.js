@@ -49,6 +49,50 @@ function fileOfBuild(name) {
   return build ? `${name}?build=${encodeURIComponent(build)}` : name;
 }
 
+/// Where a worker is to keep the site for playing offline (offline.js) but none keeps it yet, as on a first visit, the
+/// page keeps a copy of each file that it fetches, which the worker that it registers takes (once the file has matched
+/// its digest) rather than fetching it again.
+const copies = {
+  wanted: Boolean(
+    build && pageScript.dataset.worker && window.isSecureContext && window.caches && navigator.serviceWorker &&
+      !navigator.serviceWorker.controller,
+  ),
+  /// Where offline.js looks for them.
+  cache: `dustmark-fetched-${build}`,
+  stored: [],
+
+  /// Keeps a copy of `response` to the fetch of `name`; call it before anything reads the response.
+  keep(name, response) {
+    if (!this.wanted) return;
+    const copy = response.clone();
+    return caches
+      .open(this.cache)
+      .then((cache) => cache.put(name, copy))
+      .catch((error) => console.warn(`The page could not keep its copy of ${name}: ${error.message}`));
+  },
+
+  /// Waits until every copy of the files whose fetches began before is stored, or has failed.
+  async settled() {
+    for (let seen = 0; seen < this.stored.length; ) {
+      const count = this.stored.length;
+      await Promise.allSettled(this.stored.slice(seen));
+      seen = count;
+    }
+  },
+};
+
+/// Fetches a file of this build, resolving with the answer if it is a good one; a copy of it goes to `copies`.
+function fetchOfBuild(name, signal) {
+  let stored = null;
+  const answer = fetch(fileOfBuild(name), { signal }).then((response) => {
+    if (!response.ok) throw new Error(`${name}: ${response.status} ${response.statusText}`);
+    stored = copies.keep(name, response);
+    return response;
+  });
+  copies.stored.push(answer.then(() => stored));
+  return answer;
+}
+
 /// The loading screen: the bytes that have arrived of each file against its size as the build wrote it into the page.
 /// A server may compress what it sends, or send it in chunks: then its Content-Length is not the size of what arrives,
 /// or there is none.
@@ -130,11 +174,7 @@ function startDownloads() {
   const stop = new AbortController();
   const names = { script: `${gameName}.js`, wasm: `${gameName}.wasm`, data: `${gameName}.data` };
   progress.begin(Object.values(names));
-  const fetchFile = async (name) => {
-    const response = await fetch(fileOfBuild(name), { signal: stop.signal });
-    if (!response.ok) throw new Error(`${name}: ${response.status} ${response.statusText}`);
-    return response;
-  };
+  const fetchFile = (name) => fetchOfBuild(name, stop.signal);
   const script = fetchFile(names.script)
     .then((response) => readCounting(names.script, response, true))
     .then((bytes) => URL.createObjectURL(new Blob([bytes], { type: 'text/javascript' })));
@@ -177,8 +217,14 @@ const rehearsal = {
   longestMs: 60000,
   began: 0,
   ended: null,
-  /// Takes `data`, a copy of the game's data of its own, over.
-  start(module, script, data) {
+  /// The worker's script, fetched as the game's files are, and run from the page's copy of it.
+  script() {
+    return fetchOfBuild('rehearsal.js')
+      .then((response) => response.blob())
+      .then((blob) => URL.createObjectURL(blob));
+  },
+  /// Takes `data`, a copy of the game's data of its own, over; `script` is the worker's script, as it comes.
+  async start(module, gameScript, data, script) {
     this.began = performance.now();
     let worker = null, timer = 0;
     const end = (outcome) => {
@@ -189,7 +235,7 @@ const rehearsal = {
       console.log(`Rehearsed in ${Math.round(this.ended.ms)} ms: ${outcome.scenes || `no, ${outcome.failure}`}`);
     };
     try {
-      worker = new Worker(fileOfBuild('rehearsal.js'));
+      worker = new Worker(await script);
     } catch (error) {
       end({ failure: error.message });
       return;
@@ -202,18 +248,31 @@ const rehearsal = {
     timer = setTimeout(() => end({ failure: `it took over ${this.longestMs} ms` }), this.longestMs);
     const width = canvas.clientWidth || 540;
     const height = canvas.clientHeight || 960;
-    worker.postMessage({ module, script, data, width, height }, [data]);
+    worker.postMessage({ module, script: gameScript, data, width, height }, [data]);
   },
 };
 
 /// Where the page comes from a secure context (https, or this machine's own address), a worker keeps every file of the
 /// site, so that the next visit starts without a network. Elsewhere no worker can run, and the page plays as it is.
+/// It registers once the copies of what the page fetched are stored, which it takes rather than fetching them again.
 function keepForOffline() {
   const worker = pageScript.dataset.worker;
   if (!worker || !window.isSecureContext || !navigator.serviceWorker) return;
-  navigator.serviceWorker.register(worker).catch((error) => {
-    console.warn(`The game cannot be kept for playing offline: ${error.message}`);
-  });
+  copies
+    .settled()
+    .then(() => navigator.serviceWorker.register(worker))
+    .catch((error) => {
+      console.warn(`The game cannot be kept for playing offline: ${error.message}`);
+    });
+}
+
+/// The worker tells the pages what keeps it from keeping a build (which file, and why): the log shows it.
+function hearWorker() {
+  if (!window.isSecureContext || !navigator.serviceWorker) return;
+  navigator.serviceWorker.onmessage = ({ data }) => {
+    if (data?.warning) console.warn(data.warning);
+  };
+  navigator.serviceWorker.startMessages();
 }
 
 const needsWebGL2 =
@@ -251,9 +310,11 @@ async function start() {
     page: {
       showGame() {
         cover.classList.add('gone');
+        const rehearsalScript = window.Worker && rehearsalData ? rehearsal.script() : null;
+        rehearsalScript?.catch(() => {});
         keepForOffline();
         downloads.wasm.then((module) => {
-          if (window.Worker && rehearsalData) rehearsal.start(module, scriptAddress, rehearsalData);
+          if (rehearsalScript && rehearsalData) rehearsal.start(module, scriptAddress, rehearsalData, rehearsalScript);
           rehearsalData = null;
         });
       },
@@ -284,4 +345,5 @@ document.addEventListener('touchmove', (event) => event.preventDefault(), { pass
 document.addEventListener('gesturestart', (event) => event.preventDefault());
 document.addEventListener('dblclick', (event) => event.preventDefault());
 
+hearWorker();
 start();

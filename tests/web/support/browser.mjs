@@ -32,9 +32,10 @@ const types = {
 /// resolves to its address. As a server may, it sends each file compressed with gzip, `compress: 'gzip'` with a
 /// Content-Length and `'chunked'` in chunks without one. `stop()` takes it off the network, as a server that is
 /// switched off, and `start()` brings it back at the same address; `mounts` may be changed in between. `redirects`
-/// sends a path elsewhere, as many hosts send /index.html to /.
+/// sends a path elsewhere, as many hosts send /index.html to /. `asked` lists each request's path and query as it came.
 export async function serve(mounts = { '/': site }, headers = {}, { compress, redirects = {} } = {}) {
   const server = createServer((request, response) => {
+    served.asked.push(request.url);
     const path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
     if (redirects[path]) {
       response.writeHead(301, { Location: redirects[path] }).end();
@@ -83,6 +84,7 @@ export async function serve(mounts = { '/': site }, headers = {}, { compress, re
   const { port } = server.address();
   const served = {
     mounts,
+    asked: [],
     url: `http://127.0.0.1:${port}/`,
     close: () => server.close(),
     async stop() {
