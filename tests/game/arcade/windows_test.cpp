@@ -47,6 +47,18 @@ TEST_F(FirstVisit, AFingerThatLandsWhileTheStickIsOffTakesItWhenItComesAlive) {
     EXPECT_TRUE(dragMovesTheHero(6));
 }
 
+// Wins banked since the last visit wait in a window over the stick: the hint to drag waits for it to close.
+TEST_F(FirstVisit, TheHintWaitsForTheLootWindow) {
+    arrive();
+    game.relaunch();
+    ArcadeSaveBridge::bankWin(12, 2);
+    game.load(StaticSetting::ArcadeScreenName);
+    ASSERT_TRUE(game.runUntil([] { return showsText("CLAIM") || showsText("Claim"); }, 4));
+    game.run(3);
+    EXPECT_FALSE(showsText("DRAG TO MOVE"));
+    EXPECT_FALSE(dragMovesTheHero(1)) << "the window takes the drag";
+}
+
 class FirstDrag : public FirstVisit, public testing::WithParamInterface<float> {};
 
 // The hint shows only once a drag walks, and then every drag does at once.

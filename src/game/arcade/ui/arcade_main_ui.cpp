@@ -37,10 +37,13 @@ void ArcadeMainUi::onStart() {
 }
 
 // The hint asks for a drag only when a drag walks the hero: not while the camera's flight keeps the stick off, nor
-// in the moment before the flight that follows the opening of the town.
+// in the moment before the flight that follows the opening of the town, nor while the wins banked since the last visit
+// wait in their window over the stick.
 void ArcadeMainUi::onLateUpdate() {
     const bool flightDue = QuestController::Instance && QuestController::Instance->OpeningFlightDue();
-    _arcadeHelper->setActive(!_helperDisable && !town().StopAllClickToUi() && !flightDue);
+    const Object* loot = object().findChild("LootStartWindows");
+    const bool lootShown = loot && loot->active();
+    _arcadeHelper->setActive(!_helperDisable && !town().StopAllClickToUi() && !flightDue && !lootShown);
 }
 
 void ArcadeMainUi::HideHelperArcade() {
