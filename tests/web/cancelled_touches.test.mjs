@@ -33,7 +33,7 @@ async function openGame(t, { query = '', saves } = {}) {
     await browser.close();
     await removeProfile(profile);
   });
-  if (saves) await plantSaves(browser, `${server.url}playtest/page.css`, join(fixtures, saves));
+  if (saves) await plantSaves(browser, `${server.url}playtest/manifest.webmanifest`, join(fixtures, saves));
   const page = await openPhone(browser, `${server.url}playtest/${query}`);
   await waitForGame(page, 60000);
   return page;

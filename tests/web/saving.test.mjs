@@ -175,7 +175,7 @@ const sequences = {
 /// What the first visit to the town makes of the planted saves' money, from a visit in a browser of its own.
 async function firstVisitMoney(browser, fixture) {
   const context = await browser.createBrowserContext();
-  await plantSaves(context, `${server.url}page.css`, fixture);
+  await plantSaves(context, `${server.url}manifest.webmanifest`, fixture);
   const page = await openGame(context);
   await inTheLobby(page);
   await touch(page, 'Buttons/Button_town');
@@ -195,7 +195,7 @@ async function playKilled(fixture, order, kills, random, firstVisit) {
   let browser = await launchBrowser(profile);
   const findings = [];
   try {
-    await plantSaves(browser, `${server.url}page.css`, fixture);
+    await plantSaves(browser, `${server.url}manifest.webmanifest`, fixture);
     let page = await openGame(browser);
     await inTheLobby(page);
     let had = await holdings(page);
