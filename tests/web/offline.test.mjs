@@ -231,6 +231,33 @@ test('an altered build plays as the host serves it by the second visit, the last
   assert.deepEqual(complaints(page, [/is not kept for playing offline yet/]), []);
 });
 
+// A phone whose storage is nearly full: the browser refuses to keep the new build.
+test('a new build that the browser has no room to keep plays from the network, and the log says which file and why', async () => {
+  const folder = siteCopy();
+  const first = buildIn(folder);
+  const server = await served(folder);
+  const page = await freshPage(server.url);
+  await gameShown(page);
+  assert.deepEqual(await peek(page, workerSettled()), [first]);
+  const { usage } = await peek(page, 'navigator.storage.estimate()');
+  await page.session.send('Storage.overrideQuotaForOrigin', {
+    origin: new URL(server.url).origin,
+    quotaSize: usage + 262144,
+  });
+
+  newBuild(folder, 'secondBuild');
+  const refused = /build \w+ is not kept for playing offline yet.*dustmark\.wasm: it could not be kept \(/;
+  const from = page.said.length;
+  await reload(page);
+  assert.deepEqual(await peek(page, workerSettled()), [first]);
+  const again = page.said.length;
+  await reload(page);
+  assert.deepEqual(await peek(page, playing('secondBuild')), [buildIn(folder), true]);
+  await lineAfter(page, /Text :->CONTINUE<-/, { from: again, timeout: 30000 });
+  await lineAfter(page, refused, { from });
+  assert.deepEqual(complaints(page, [/is not kept for playing offline yet/, /could not keep its copy/]), []);
+});
+
 test('where no worker can run, as over a plain http address on the home network, the game plays as it is', async () => {
   const server = await served(site);
   const page = await freshPage(server.url.replace('127.0.0.1', homeNetworkName));

@@ -54,8 +54,8 @@ const responseOf = (file) => new Response(file.bytes, file.answer);
 const taking = new Map();
 
 /// Takes a file of this build that is not kept yet, once however many ask for it at a time: from the copy that a
-/// page fetched, or else from the network, and keeps it if it matches its digest. Resolves with the file, with
-/// `failure` saying why it was not kept; rejects when it could not be fetched.
+/// page fetched, or else from the network, and keeps it if it matches its digest and the browser has room for it.
+/// Resolves with the file, with `failure` saying why it was not kept; rejects when it could not be fetched.
 function take(name) {
   if (!taking.has(name)) taking.set(name, takeOnce(name).finally(() => taking.delete(name)));
   return taking.get(name);
@@ -72,7 +72,12 @@ async function takeOnce(name) {
   }
   if (file.digest !== files[name])
     return { ...file, failure: `its SHA-256 is ${file.digest}, where the build wrote ${files[name]}` };
-  await (await caches.open(kept)).put(name, responseOf(file));
+  // A browser whose storage is full refuses to keep it; the page gets it all the same, from the network.
+  try {
+    await (await caches.open(kept)).put(name, responseOf(file));
+  } catch (error) {
+    return { ...file, failure: `it could not be kept (${error.message})` };
+  }
   return file;
 }
 
