@@ -213,13 +213,8 @@ TEST_P(CrashSweep, WhatIsSavedIsAllBeforeOrAllAfterWhereverTheProgramEndsOrADisk
     sweep(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySpending, CrashSweep, testing::ValuesIn(spendings), [](const auto& info) {
-    std::string name;
-    for (const char letter : info.param.name)
-        if (std::isalnum(static_cast<unsigned char>(letter)))
-            name += letter;
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(EverySpending, CrashSweep, testing::ValuesIn(spendings),
+                         [](const auto& info) { return testNameOf(info.param); });
 
 } // namespace
 } // namespace dustmark

@@ -223,13 +223,8 @@ TEST_P(TownCrashSweep, WhatIsSavedIsAllBeforeOrAllAfterWhereverTheProgramEndsOrA
     sweep(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryTownSpending, TownCrashSweep, testing::ValuesIn(spendings), [](const auto& info) {
-    std::string name;
-    for (const char letter : info.param.name)
-        if (std::isalnum(static_cast<unsigned char>(letter)))
-            name += letter;
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(EveryTownSpending, TownCrashSweep, testing::ValuesIn(spendings),
+                         [](const auto& info) { return testNameOf(info.param); });
 
 } // namespace
 } // namespace dustmark

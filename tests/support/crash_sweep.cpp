@@ -279,6 +279,14 @@ void sweep(const Spending& spending) {
     }
 }
 
+std::string testNameOf(const Spending& spending) {
+    std::string name;
+    for (const char letter : spending.name)
+        if (std::isalnum(static_cast<unsigned char>(letter)))
+            name += letter;
+    return name;
+}
+
 void PrintTo(const Spending& spending, std::ostream* out) {
     *out << spending.name;
 }

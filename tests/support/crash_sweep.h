@@ -33,5 +33,7 @@ void sweep(const Spending& spending);
 
 /// Names it in a test's output.
 void PrintTo(const Spending& spending, std::ostream* out);
+/// Its name's letters and digits, as the name of a test of a table of them.
+std::string testNameOf(const Spending& spending);
 
 } // namespace dustmark
