@@ -13,10 +13,18 @@ import {
   removeProfile,
   serve,
   site,
-  tap,
   waitForGame,
 } from './support/browser.mjs';
-import { ask, mounts, shows, waitUntil, whenPressable, widgets } from './support/playtest_page.mjs';
+import {
+  ask,
+  mounts,
+  runFor,
+  shows,
+  touchWhenStill as touch,
+  waitUntil,
+  whenPressable,
+  widgets,
+} from './support/playtest_page.mjs';
 import { fixtures, plantSaves } from './support/saves.mjs';
 
 let server;
@@ -39,12 +47,6 @@ async function openGame(t, { query = '', saves } = {}) {
   return page;
 }
 
-/// Waits until the game has run for that many seconds of its own time, however slowly the browser draws.
-async function runFor(page, seconds) {
-  const { time } = await ask(page, 'state');
-  await waitUntil(`${seconds} s of game time`, async () => (await ask(page, 'state')).time >= time + seconds);
-}
-
 /// One finger of the touch screen, driven through the browser's own protocol, which can also cancel it.
 async function fingerOn(page) {
   const session = await page.createCDPSession();
@@ -62,19 +64,6 @@ async function fingerOn(page) {
     lift: () => send('touchEnd', []),
     cancel: () => send('touchCancel', []),
   };
-}
-
-/// A tap on the widget whose path ends in `path`, once it takes touches and has stood still for a second of the
-/// game's time: the lobby's buttons and windows slide in.
-async function touch(page, path) {
-  let at = await whenPressable(page, path);
-  for (let still = 0; still < 4; ) {
-    await runFor(page, 0.25);
-    const now = await whenPressable(page, path);
-    still = Math.hypot(now.x - at.x, now.y - at.y) > 0.002 ? 0 : still + 1;
-    at = now;
-  }
-  await tap(page, at.x, at.y);
 }
 
 async function heroShop(page) {

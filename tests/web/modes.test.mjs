@@ -19,10 +19,19 @@ import {
   removeProfile,
   serve,
   site,
-  tap,
   waitForGame,
 } from './support/browser.mjs';
-import { ask, mounts, shows, textOf, waitUntil, whenPressable, widgets } from './support/playtest_page.mjs';
+import {
+  ask,
+  mounts,
+  runFor,
+  shows,
+  textOf,
+  touchWhenStill as touch,
+  waitUntil,
+  whenPressable,
+  widgets,
+} from './support/playtest_page.mjs';
 import { fixtures, plantSaves } from './support/saves.mjs';
 
 const screenshots = process.env.DUSTMARK_SCREENSHOTS;
@@ -51,30 +60,6 @@ async function openContract21(t, viewport) {
   await waitForGame(page, 60000);
   await waitUntil('the lobby of contract 21', () => shows(page, 'CONTRACT 21'));
   return page;
-}
-
-/// Waits until the game has run for that many seconds of its own time, however slowly the browser draws.
-async function runFor(page, seconds) {
-  const { time } = await ask(page, 'state');
-  await waitUntil(`${seconds} s of game time`, async () => (await ask(page, 'state')).time >= time + seconds);
-  return time + seconds;
-}
-
-/// A finger's tap on the widget whose path ends in `path`, once it takes touches and has stayed in its place for
-/// `still` seconds of game time. The lobby's buttons and the windows slide in, and a player waits for them: the
-/// challenges' button, for one, slides in, stands out for more than a second, and then moves back.
-async function touch(page, path, still = 1.5) {
-  let at = await whenPressable(page, path);
-  let since = (await ask(page, 'state')).time;
-  for (;;) {
-    const time = await runFor(page, 0.25);
-    const now = await whenPressable(page, path);
-    if (Math.hypot(now.x - at.x, now.y - at.y) > 0.002) {
-      at = now;
-      since = time;
-    } else if (time - since >= still) break;
-  }
-  await tap(page, at.x, at.y);
 }
 
 /// The page as a coarse grid of 54 x 117 cells, each cell's colour with five bits to each channel; and a screenshot

@@ -23,6 +23,7 @@ import {
 import {
   ask,
   mounts,
+  runFor,
   screenOf,
   shows,
   textOf,
@@ -68,12 +69,6 @@ async function touch(page, path) {
 async function passConsent(page) {
   await touch(page, 'Consent/Continue');
   await waitUntil('the lobby of contract 1', () => shows(page, 'CONTRACT 1'));
-}
-
-/// Waits until the game has run for that many seconds of its own time, however slowly the browser draws.
-async function runFor(page, seconds) {
-  const { time } = await ask(page, 'state');
-  await waitUntil(`${seconds} s of game time`, async () => (await ask(page, 'state')).time >= time + seconds);
 }
 
 const number = (text) => Number(text.replace(/[^0-9-]/g, ''));

@@ -1,7 +1,7 @@
 // The test-only page, build-web/playtest/: the same game as the site's, and a read-only window into it. The tests act
 // on the game only by real touches and keys; these only look.
 import { join } from 'node:path';
-import { root, sleep } from './browser.mjs';
+import { root, sleep, tap } from './browser.mjs';
 
 export const playtestPage = join(root, 'build-web/playtest');
 
@@ -75,4 +75,30 @@ export async function waitForStoredSaves(page) {
   await waitUntil('the saves to be stored', () =>
     page.evaluate(() => !Module.dataFolder.timer && !Module.dataFolder.storing),
   );
+}
+
+/// Waits until the game has run for that many seconds of its own time, however slowly the browser draws; resolves
+/// with the game's time that it waited for.
+export async function runFor(page, seconds) {
+  const { time } = await ask(page, 'state');
+  await waitUntil(`${seconds} s of game time`, async () => (await ask(page, 'state')).time >= time + seconds);
+  return time + seconds;
+}
+
+/// A finger's tap on the widget whose path ends in `path`, once it takes touches and has stayed in its place for
+/// `still` seconds of game time. The lobby's buttons and the windows slide in, and a player waits for them: the
+/// challenges' button, for one, jumps out, stands there for nearly a second and a half, and then moves back, so that
+/// a tap at where it stood in between would miss it.
+export async function touchWhenStill(page, path, still = 2) {
+  let at = await whenPressable(page, path);
+  let since = (await ask(page, 'state')).time;
+  for (;;) {
+    const time = await runFor(page, 0.25);
+    const now = await whenPressable(page, path);
+    if (Math.hypot(now.x - at.x, now.y - at.y) > 0.002) {
+      at = now;
+      since = time;
+    } else if (time - since >= still) break;
+  }
+  await tap(page, at.x, at.y);
 }
