@@ -142,6 +142,20 @@ const refusals = [
       }),
   },
   {
+    // As a wedged storage would, or another page that holds an older version of the database open and never lets go.
+    name: 'the database never opens',
+    reads: false,
+    reason: /TimeoutError: The storage did not open within 30 s/,
+    prepare: (page) =>
+      page.evaluateOnNewDocument(() => {
+        const open = IDBFactory.prototype.open;
+        IDBFactory.prototype.open = function () {
+          IDBFactory.prototype.open = open;
+          return {}; // a request that never answers
+        };
+      }),
+  },
+  {
     name: 'the quota is full',
     reads: true,
     reason: /QuotaExceededError/,
@@ -169,7 +183,7 @@ describe('storage that the browser refuses', () => {
 
       browser = await launchBrowser(profile);
       const page = await openPage(browser, shared.server.url, { prepare: refusal.prepare });
-      await gameShown(page);
+      await gameShown(page, 60000);
       if (!refusal.reads) await passConsent(page);
       await lineAfter(page, /Text :->HOLD TO AIM<-/);
       // Each hiding makes the game save its progress, and the page store it.
@@ -289,23 +303,50 @@ describe('damaged records, and storage that goes away', () => {
     await context.close();
   });
 
-  test('storage cleared while the game runs is opened again at the next storing, which stores every file', async () => {
-    const { context, page, before } = await inTheLobbyWithTheConsentStored();
+  /// Ways for the stored folder to go while the game runs: the next storing stores every file again.
+  const goings = [
+    {
+      name: 'storage cleared while the game runs is opened again at the next storing, which stores every file',
+      go: async (page) => {
+        const session = await page.createCDPSession();
+        const origin = shared.server.url.slice(0, -1);
+        await session.send('Storage.clearDataForOrigin', { origin, storageTypes: 'indexeddb' });
+      },
+    },
+    {
+      // The storing goes through on the connection that is closing, and then the database is gone with it.
+      name: 'a database deleted under a storing is opened again once that storing ends, and every file stored',
+      go: (page) =>
+        page.evaluate(() => {
+          const put = IDBObjectStore.prototype.put;
+          IDBObjectStore.prototype.put = function (...args) {
+            IDBObjectStore.prototype.put = put;
+            const made = put.apply(this, args);
+            // As another page would, which first asks this one to let go of the database.
+            Module.dataFolder.connection.onversionchange();
+            indexedDB.deleteDatabase('/data');
+            return made;
+          };
+        }),
+    },
+  ];
+  for (const going of goings) {
+    test(going.name, async () => {
+      const { context, page, before } = await inTheLobbyWithTheConsentStored();
+      await going.go(page);
+      // The game's next storing may come at once, and bring every file back before anything else can look.
+      const from = page.said.length;
+      await press(page, fireButton.x, fireButton.y);
+      await lineAfter(page, /Text :->COVER<-/, { from });
+      await release(page);
+      await lineAfter(page, /Text :->HOLD TO AIM<-/, { from });
 
-    const session = await page.createCDPSession();
-    await session.send('Storage.clearDataForOrigin', { origin: shared.server.url.slice(0, -1), storageTypes: 'indexeddb' });
-    // The game's next storing may come at once, and bring every file back before anything else can look.
-    const from = page.said.length;
-    await press(page, fireButton.x, fireButton.y);
-    await lineAfter(page, /Text :->COVER<-/, { from });
-    await release(page);
-    await lineAfter(page, /Text :->HOLD TO AIM<-/, { from });
-
-    const after = await storedUntil(page, (files) => Object.keys(before).every((key) => files[key]), 'every file');
-    assert.notEqual(after['/data/sniper_relase'], before['/data/sniper_relase'], 'the progress since is stored');
-    assert.deepEqual(complaints(page), []);
-    await context.close();
-  });
+      const after = await storedUntil(page, (files) => Object.keys(before).every((key) => files[key]), 'every file');
+      assert.notEqual(after['/data/sniper_relase'], before['/data/sniper_relase'], 'the progress since is stored');
+      assert.deepEqual(complaints(page), []);
+      await context.close();
+    });
+  }
 
   /// Ways for a storing to throw midway, each once: the next storing works again.
   const throwings = [
@@ -320,28 +361,62 @@ describe('damaged records, and storage that goes away', () => {
         };
       },
     },
+    // A storing that fails over its connection is tried once more over a fresh one: these throw on both.
     {
-      name: 'a connection that closes as the transaction begins',
+      name: 'a connection that closes as the transaction begins, and the fresh one too',
       told: 2,
       arm: () => {
         const objectStore = IDBTransaction.prototype.objectStore;
+        let throws = 2;
         IDBTransaction.prototype.objectStore = function () {
-          IDBTransaction.prototype.objectStore = objectStore;
+          if (--throws === 0) IDBTransaction.prototype.objectStore = objectStore;
           throw new DOMException('The database connection is closing.', 'InvalidStateError');
         };
       },
     },
     {
-      name: 'a connection that closes while the files are put',
+      name: 'a connection that closes while the files are put, and the fresh one too',
       told: 2,
       arm: () => {
         const put = IDBObjectStore.prototype.put;
         let calls = 0;
         IDBObjectStore.prototype.put = function (...args) {
-          if (++calls < 2) return put.apply(this, args); // the first file goes in, the second throws
-          IDBObjectStore.prototype.put = put;
+          if (++calls % 2) return put.apply(this, args); // the first file of each goes in, the second throws
+          if (calls === 4) IDBObjectStore.prototype.put = put;
           throw new DOMException('The database connection is closing.', 'InvalidStateError');
         };
+      },
+    },
+    {
+      // The connection is closed, and opening it again hangs; the answer, when it comes at last, is not used.
+      name: 'an opening of the storage that never answers',
+      told: 3,
+      arm: () => {
+        Module.dataFolder.connection.onclose();
+        const open = IDBFactory.prototype.open;
+        IDBFactory.prototype.open = function (...args) {
+          IDBFactory.prototype.open = open;
+          const opening = open.apply(this, args);
+          const held = {}; // what the game sees
+          opening.onsuccess = () => {
+            window.answerLate = () => {
+              held.result = opening.result;
+              held.onsuccess();
+              return opening.result;
+            };
+          };
+          return held;
+        };
+      },
+      late: () => {
+        const late = window.answerLate();
+        let closed = false;
+        try {
+          late.transaction('FILE_DATA');
+        } catch (error) {
+          closed = error.name === 'InvalidStateError';
+        }
+        return { closed, used: late === Module.dataFolder.connection };
       },
     },
   ];
@@ -378,47 +453,74 @@ describe('damaged records, and storage that goes away', () => {
       const told = await peekUntil(page, '!Module.dataFolder.storing && window.told.at(-1) === 0 && window.told');
       assert.equal(told[0], throwing.told);
       assert.equal(linesLike(page, refused).length, 1, 'the failed storing is told once');
+      if (throwing.late) assert.deepEqual(await page.evaluate(throwing.late), { closed: true, used: false });
       assert.deepEqual(complaints(page, [refused]), []);
       await context.close();
     });
   }
 
-  test('a connection that the browser ends without a close event is opened again after a failed storing', async () => {
-    const { context, page, before } = await inTheLobbyWithTheConsentStored();
+  /// What a connection that the browser has ended without a word does with each storing from then on.
+  const deadEnds = [
+    {
+      name: 'aborts it',
+      kill: () => {
+        const dead = Module.dataFolder.connection;
+        const transaction = dead.transaction;
+        dead.transaction = function (...names) {
+          const made = transaction.apply(this, names);
+          queueMicrotask(() => made.abort());
+          return made;
+        };
+      },
+    },
+    {
+      name: 'throws as it begins',
+      kill: () => {
+        Module.dataFolder.connection.transaction = () => {
+          throw new DOMException('The database connection is closing.', 'InvalidStateError');
+        };
+      },
+    },
+  ];
+  for (const deadEnd of deadEnds) {
+    test(`a connection that the browser ends without a close event (it ${deadEnd.name}) is opened again at once, and the game hears of no trouble`, async () => {
+      const { context, page, before } = await inTheLobbyWithTheConsentStored();
 
-    // The site's data is cleared, and the game's connection, told nothing, aborts every storing from then on.
-    await page.evaluate(
-      () =>
-        new Promise((done, fail) => {
-          const opening = indexedDB.open('/data');
-          opening.onsuccess = () => {
-            const clearing = opening.result.transaction('FILE_DATA', 'readwrite');
-            clearing.objectStore('FILE_DATA').clear();
-            clearing.oncomplete = () => {
-              opening.result.close();
-              const dead = Module.dataFolder.connection;
-              const transaction = dead.transaction;
-              dead.transaction = function (...names) {
-                const made = transaction.apply(this, names);
-                queueMicrotask(() => made.abort());
-                return made;
-              };
-              done();
+      // The site's data is cleared, and the game's connection, told nothing, fails every storing from then on.
+      await page.evaluate(
+        () =>
+          new Promise((done, fail) => {
+            window.told = [];
+            const tell = Module._tellStorage;
+            Module._tellStorage = (trouble) => {
+              window.told.push(trouble);
+              tell(trouble);
             };
-            clearing.onabort = () => fail(clearing.error);
-          };
-        }),
-    );
-    const from = page.said.length;
-    await press(page, fireButton.x, fireButton.y);
-    await lineAfter(page, /Text :->COVER<-/, { from });
-    await release(page);
-    await lineAfter(page, /Text :->HOLD TO AIM<-/, { from });
+            const opening = indexedDB.open('/data');
+            opening.onsuccess = () => {
+              const clearing = opening.result.transaction('FILE_DATA', 'readwrite');
+              clearing.objectStore('FILE_DATA').clear();
+              clearing.oncomplete = () => {
+                opening.result.close();
+                done();
+              };
+              clearing.onabort = () => fail(clearing.error);
+            };
+          }),
+      );
+      await page.evaluate(deadEnd.kill);
+      const from = page.said.length;
+      await press(page, fireButton.x, fireButton.y);
+      await lineAfter(page, /Text :->COVER<-/, { from });
+      await release(page);
+      await lineAfter(page, /Text :->HOLD TO AIM<-/, { from });
 
-    const after = await storedUntil(page, (files) => Object.keys(before).every((key) => files[key]), 'every file');
-    assert.notEqual(after['/data/sniper_relase'], before['/data/sniper_relase'], 'the progress since is stored');
-    assert.equal(linesLike(page, refused).length, 1, 'the failed storing is told once');
-    assert.deepEqual(complaints(page, [refused]), []);
-    await context.close();
-  });
+      const after = await storedUntil(page, (files) => Object.keys(before).every((key) => files[key]), 'every file');
+      assert.notEqual(after['/data/sniper_relase'], before['/data/sniper_relase'], 'the progress since is stored');
+      const told = await peekUntil(page, '!Module.dataFolder.storing && window.told');
+      assert.deepEqual(told.filter((trouble) => trouble), [], 'no trouble was told');
+      assert.deepEqual(complaints(page), []);
+      await context.close();
+    });
+  }
 });

@@ -106,7 +106,7 @@ describe('tabs of one address', () => {
     });
   }
 
-  test('a tab that finds a later reading of the saves than its own stores nothing, and says that it gave way', async () => {
+  test('a tab that finds a later reading of the saves than its own stores nothing, tells the game nothing, and says that it gave way', async () => {
     const context = await shared.browser.createBrowserContext();
     const page = await openTab(context);
     await gameShown(page, 60000);
@@ -131,10 +131,20 @@ describe('tabs of one address', () => {
       },
     });
     // Shown again, the page goes on to the consent screen's next steps, and each hiding would store.
+    await page.evaluate(() => {
+      window.told = [];
+      const tell = Module._tellStorage;
+      Module._tellStorage = (trouble) => {
+        window.told.push(trouble);
+        tell(trouble);
+      };
+    });
     await touch(page, 'Consent/Continue');
     await offers(page, 'Dustmark moved to another tab.');
     let after;
     await hideFor(page, 0, { whileHidden: async (other) => (after = await storedRecords(other, shared.server.url)) });
+    await peekUntil(page, '!Module.dataFolder.storing', { what: 'no storing' });
+    assert.deepEqual(await page.evaluate(() => window.told), [], 'the game is not told that anything was stored');
     assert.ok(after['/data/consent.json'] === undefined, 'the consent that the page gave afterwards was not stored');
     assert.deepEqual({ ...after, generation: undefined }, { ...before, generation: undefined });
     assert.deepEqual(complaints(page), []);

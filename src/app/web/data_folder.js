@@ -6,7 +6,8 @@
 // its code), so that what is stored is always a folder that the game had. Where the browser refuses its storage (no
 // IndexedDB, a private window, a full quota), the game plays on with what it had, says so once in its log and tells
 // the game, which shows the player that progress is not being kept; a storing that failed is tried again every few
-// seconds and at the next change, and the first that succeeds stores everything since.
+// seconds and at the next change, and the first that succeeds stores everything since. One that failed over a
+// connection that the browser may have ended is first tried once more at once, over a fresh one.
 //
 // Each tab holds a copy of the folder in memory, so only one tab of an address plays: the one that holds the claim
 // (below). Each reading of the folder also stores a new generation beside it, and a storing that finds a later
@@ -37,6 +38,10 @@ Module.dataFolder = {
   /// The next try after a failed storing.
   retryTimer: 0,
   retryMs: 3000,
+  /// How long the storage may take to open: at start, where a slow phone may take its time and the game waits for
+  /// the saves anyway, and for a storing, which would otherwise hold every later one back (see open).
+  startOpenMs: 30000,
+  storingOpenMs: 5000,
   /// What the game was last told of the storage (see tellStorage in browser_web.cpp), and whether it runs to hear it.
   trouble: 0,
   started: false,
@@ -49,7 +54,7 @@ Module.dataFolder = {
     FS.mkdir(this.path);
     addRunDependency('data folder');
     try {
-      this.connection = await this.open();
+      this.connection = await this.open(this.startOpenMs);
     } catch (error) {
       this.unreadable(error);
       removeRunDependency('data folder');
@@ -68,10 +73,18 @@ Module.dataFolder = {
     removeRunDependency('data folder');
   },
 
-  open() {
+  /// Resolves with a new connection, or fails once the storage has not opened it within `limitMs`, as when another
+  /// page holds an older version open, or the storage has wedged. A connection that comes after that is closed: it
+  /// is never used beside one that was opened since.
+  open(limitMs) {
     return new Promise((opened, failed) => {
       if (typeof indexedDB === 'undefined' || !indexedDB) throw new Error('this browser has no IndexedDB');
       const opening = indexedDB.open(this.path, this.version);
+      let late = false;
+      const limit = setTimeout(() => {
+        late = true;
+        failed(new DOMException(`The storage did not open within ${limitMs / 1000} s`, 'TimeoutError'));
+      }, limitMs);
       opening.onupgradeneeded = () => {
         const files = opening.result.objectStoreNames.contains(this.storeName)
           ? opening.transaction.objectStore(this.storeName)
@@ -79,7 +92,12 @@ Module.dataFolder = {
         if (!files.indexNames.contains('timestamp')) files.createIndex('timestamp', 'timestamp', { unique: false });
       };
       opening.onsuccess = () => {
+        clearTimeout(limit);
         const connection = opening.result;
+        if (late) {
+          connection.close();
+          return;
+        }
         // The site's storage was cleared, or another page deletes the database: it is opened again at the next
         // storing, which stores every file.
         connection.onclose = () => this.lose(connection);
@@ -88,6 +106,7 @@ Module.dataFolder = {
       };
       opening.onerror = (event) => {
         event.preventDefault();
+        clearTimeout(limit);
         failed(opening.error);
       };
     });
@@ -110,7 +129,7 @@ Module.dataFolder = {
   async read() {
     let found;
     try {
-      if (!this.connection) this.connection = await this.open();
+      if (!this.connection) this.connection = await this.open(this.startOpenMs);
       found = await this.readStored(true);
     } catch (error) {
       try {
@@ -235,15 +254,22 @@ Module.dataFolder = {
       this.again = true;
       return;
     }
-    const storing = (this.storing = ++this.stores);
+    this.begin(++this.stores, true);
+  },
+
+  /// Begins storing number `storing` over the connection, which is opened first where there is none. When `retry`, a
+  /// storing that fails over a connection that was open already, which the browser may have ended without a word, is
+  /// begun once more at once over a fresh one (see tryAgain); only when that one fails too is the game told.
+  begin(storing, retry) {
+    this.storing = storing;
     if (this.connection) {
-      this.send(storing);
+      this.send(storing, retry);
       return;
     }
-    this.open().then(
+    this.open(this.storingOpenMs).then(
       (connection) => {
         this.connection = connection;
-        this.send(storing);
+        this.send(storing, false);
       },
       (error) => this.stored(storing, error),
     );
@@ -252,17 +278,17 @@ Module.dataFolder = {
   /// Stores what changed since the last storing, unless another tab has read the folder since this one did. Whatever
   /// throws on the way (a file that cannot be read from memory, a connection that closes under it) ends the storing as
   /// failed, and stores nothing of it.
-  send(storing) {
+  send(storing, retry) {
     let transaction = null;
     try {
-      transaction = this.transact(storing);
+      transaction = this.transact(storing, retry);
     } catch (error) {
-      this.failed(storing, transaction, error);
+      this.failed(storing, transaction, error, retry);
     }
   },
 
   /// Begins the storing's transaction, or ends the storing when nothing changed; gives the transaction.
-  transact(storing) {
+  transact(storing, retry) {
     const now = this.survey();
     const files = [];
     for (const path of now.keys()) {
@@ -296,11 +322,17 @@ Module.dataFolder = {
       } catch (error) {
         // A storing is kept whole or not at all: this one not.
         failure = error;
-        this.failed(storing, transaction, error);
+        this.failed(storing, transaction, error, retry);
       }
     };
     transaction.oncomplete = () => {
       if (storing !== this.storing) return; // ended as failed already
+      if (this.connection !== connection) {
+        // The connection was lost while this was stored, as when another page deletes the database: what it stored
+        // may be gone with it, so every file is stored again at once, over a fresh connection.
+        this.begin(++this.stores, false);
+        return;
+      }
       this.known = now;
       this.whole = false;
       this.stored(storing);
@@ -310,19 +342,24 @@ Module.dataFolder = {
         // Short of room, the storage is as it was. Any other failure may come from a connection that the browser has
         // ended without a word, as it may when the site's data is cleared.
         const error = failure || transaction.error || new DOMException('The storing stopped', 'AbortError');
-        if (error.name !== 'QuotaExceededError') this.lose(connection);
-        this.stored(storing, error);
+        if (error.name === 'QuotaExceededError') {
+          this.stored(storing, error);
+          return;
+        }
+        this.lose(connection);
+        this.tryAgain(storing, error, retry);
         return;
       }
-      this.stored(storing);
+      // Nothing was stored, and nothing more will be: the game hears nothing of it, since it stops.
       this.stop();
+      this.stored(storing);
     };
     return transaction;
   },
 
   /// Ends a storing that threw: its transaction, if it began, keeps nothing. Unless a file in memory could not be
-  /// read, the connection may be closing: the next storing opens it afresh and stores every file.
-  failed(storing, transaction, error) {
+  /// read or the quota is full, the connection may be closing: it is let go, and the storing tried again (tryAgain).
+  failed(storing, transaction, error, retry) {
     if (transaction) {
       try {
         transaction.abort();
@@ -331,21 +368,36 @@ Module.dataFolder = {
       }
     }
     const inMemory = typeof FS.ErrnoError === 'function' && error instanceof FS.ErrnoError;
-    if (this.connection && !inMemory && (!error || error.name !== 'QuotaExceededError')) this.lose(this.connection);
-    this.stored(storing, error || new Error('the storing stopped'));
+    const failure = error || new Error('the storing stopped');
+    if (inMemory || failure.name === 'QuotaExceededError') {
+      this.stored(storing, failure);
+      return;
+    }
+    if (this.connection) this.lose(this.connection);
+    this.tryAgain(storing, failure, retry);
+  },
+
+  /// A storing has failed over a connection that may have been gone, and was let go: when `retry`, it is begun again
+  /// at once over a fresh one, and otherwise it ends as failed.
+  tryAgain(storing, error, retry) {
+    if (storing !== this.storing) return; // ended already
+    if (retry && !this.stopped) this.begin(++this.stores, false);
+    else this.stored(storing, error);
   },
 
   /// A storing has ended; the first word on it counts. A failed one is tried again a little later, unless a change
-  /// comes first.
+  /// comes first. A tab that has stopped tells nothing more.
   stored(storing, error) {
     if (!storing || storing !== this.storing) return;
     this.storing = 0;
-    if (error) {
-      this.refused(error);
-      if (!this.stopped && !this.retryTimer) this.retryTimer = setTimeout(() => this.store(), this.retryMs);
+    if (!this.stopped) {
+      if (error) {
+        this.refused(error);
+        if (!this.retryTimer) this.retryTimer = setTimeout(() => this.store(), this.retryMs);
+      }
+      this.tell(error ? this.troubleOf(error) : 0);
+      if (!error) this.keepProgress();
     }
-    this.tell(error ? this.troubleOf(error) : 0);
-    if (!error) this.keepProgress();
     if (this.again) {
       this.again = false;
       this.store();
@@ -366,7 +418,7 @@ Module.dataFolder = {
   /// Tells the game how the storage fares, once it runs.
   tell(trouble) {
     this.trouble = trouble;
-    if (!this.started || !Module._tellStorage) return;
+    if (!this.started || this.stopped || !Module._tellStorage) return;
     try {
       Module._tellStorage(trouble);
     } catch (error) {
