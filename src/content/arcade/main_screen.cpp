@@ -163,7 +163,8 @@ void addHints(ArcadeMainUi& screen) {
     Object& hint = node(screen.object(), "Helper", at(anchor::bottom, 0, 330).sized(700, 400));
     image(hint, "Stick", "skin/stick", at(0, 50).sized(240));
     image(hint, "Hand", "icons/hand", sized(150));
-    label(hint, "Text", "DRAG TO MOVE", TextStyle::Heading, at(0, -160).sized(560, 90));
+    // Two lines where a language's words are too long for one, since the backpack's counter sits at its left.
+    label(hint, "Text", "DRAG TO MOVE", TextStyle::Heading, at(0, -175).sized(560, 160)).wraps = true;
     Clip sweep{.name = "sweep", .length = 2, .loop = true};
     sweep.anchoredPosition("Hand",
                            {{0, {-50, -20}}, {0.5f, {30, 60}}, {1, {110, -20}}, {1.5f, {30, -70}}, {2, {-50, -20}}});

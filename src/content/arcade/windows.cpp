@@ -148,7 +148,7 @@ void addSettings(ArcadeMainUi& screen, ArcadeGameController& controller) {
     button(links, "Terms", "TERMS", Tone::Neutral, sized(360, 120)).onPress(screen, &ArcadeMainUi::goToGDPTerm);
     sameCaptionSize(links, {&links.child("Privacy"), &links.child("Terms")});
     // Without it, a player who has spent the price of the sheriff's office could not leave to earn it again.
-    iconButton(sheet, "Leave", "icons/home", "LEAVE TOWN", Tone::Leave, sized(560, 140))
+    iconButton(sheet, "Leave", "icons/home", "LEAVE TOWN", Tone::Leave, sized(660, 140))
         .onPress(screen, &ArcadeMainUi::leaveForContract);
     screen.settingWindows = root;
 }

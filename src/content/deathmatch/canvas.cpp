@@ -20,11 +20,19 @@ constexpr int claimCoins = 14;
 constexpr Vec2 feedRow{540, 58}, boardRow{320, 54}, resultRow{804, 88};
 constexpr int overTheWindows = 1;
 
-/// A fighter's name, which the player may have typed.
-ui::Text& addName(Object& parent, std::string name, TextStyle style, Placement place, Vec2 alignment = anchor::left) {
+/// Font sizes at which a default name, "Player" and seven digits, fits the room of a name in the feed, the board and
+/// the results.
+constexpr float fedName = 26, listedName = 23, rankedName = 40;
+
+/// A fighter's name, which the player may have typed. The names of a list read at one size, whatever each says: one
+/// too long for its room is cut short.
+ui::Text& addName(Object& parent, std::string name, TextStyle style, float size, Placement place,
+                  Vec2 alignment = anchor::left) {
     ui::Text& text = readout(parent, std::move(name), "", style, place);
     text.readsTags = false;
     text.alignment = alignment;
+    text.fontSize = size;
+    text.cutBelow = 1;
     return text;
 }
 
@@ -63,9 +71,9 @@ void buildFeedRow(Object& row) {
     cover(put(row, sized(feedRow.x, feedRow.y)), Surface::Shade);
     row.add<ui::Group>();
     row.add<ui::KeepsLabelsOut>();
-    addName(row, "Killer", TextStyle::Small, at(-145, 0).sized(220, 48), anchor::right);
+    addName(row, "Killer", TextStyle::Small, fedName, at(-150, 0).sized(230, 48), anchor::right);
     image(row, "Gun", "icons/revolver", sized(60));
-    addName(row, "Victim", TextStyle::Small, at(145, 0).sized(220, 48)).color = rgb(0xFF9C8A);
+    addName(row, "Victim", TextStyle::Small, fedName, at(150, 0).sized(230, 48)).color = rgb(0xFF9C8A);
 }
 
 void addFeed(MainUI& hud) {
@@ -86,7 +94,7 @@ void addBoard(MainUI& hud) {
             image(row, "Number", "icons/trophy", at(anchor::left, 30, 0).sized(48));
         else
             readout(row, "Number", fmt::format("{}", place), TextStyle::Small, at(anchor::left, 30, 0).sized(40, 48));
-        addName(node(row, "Fighter", filling({58, 3, 62, 3})), "Name", TextStyle::Small, filling());
+        addName(node(row, "Fighter", filling({58, 3, 62, 3})), "Name", TextStyle::Small, listedName, filling());
         readout(row, "Kills", "", TextStyle::Small, at(anchor::right, -34, 0).sized(50, 48));
         hud.leadBoardUI->leadersPlaces.push_back(row);
     }
@@ -104,7 +112,7 @@ Object& addRanking(Object& sheet) {
                             at(anchor::topLeft, 0, 0).sized(resultRow.x, resultRow.y));
         row.get<ui::Image>().color = place == 1 ? rgb(0xB9482F) : rgb(0x8A5A33);
         readout(row, "Place", "", TextStyle::Label, at(anchor::left, 50, 0).sized(60, 70));
-        addName(row, "Name", TextStyle::Label, at(anchor::left, 270, 0).sized(350, 70));
+        addName(row, "Name", TextStyle::Label, rankedName, at(anchor::left, 270, 0).sized(350, 70));
         readout(row, "Kills", "", TextStyle::Label, at(anchor::left, 565, 0).sized(70, 70));
         readout(row, "Money", "", TextStyle::Label, at(anchor::left, 738, 0).sized(110, 70));
         image(row, "Skull", "icons/skull", at(anchor::left, 498, 0).sized(60));

@@ -55,7 +55,10 @@ void addContract(Object& canvas, Object& scene, GameController& controller) {
     Object& poster = panel(window, "WANTED", Surface::Parchment, at(anchor::left, 136, 0).sized(216, 276));
     addPosterHint(window, poster);
     poster.setLocalAngles({0, 0, 4});
-    label(poster, "Title", "WANTED", TextStyle::Body, at(anchor::top, 0, -46).sized(176, 52)).wraps = false;
+    // Written small enough for the longer words of other languages.
+    ui::Text& wanted = label(poster, "Title", "WANTED", TextStyle::Body, at(anchor::top, 0, -46).sized(200, 52));
+    wanted.wraps = false;
+    wanted.fontSize = 38;
     addPortrait(panel(poster, "Frame", Surface::Inset, at(0, -26).sized(176, 176)), scene, controller);
     hidden(image(poster, "Boss", "icons/boss", at(anchor::bottomRight, -14, 22).sized(104)).object());
 

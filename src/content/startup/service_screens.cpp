@@ -25,6 +25,8 @@ void buildConsentScreen(Object& root) {
     auto& screen = kit::makeCanvas(root, serviceSortOrder).add<ConsentScreen>();
     Object& window = kit::node(root, "Window");
     Object& panel = kit::dialog(window, "Consent", "WELCOME, STRANGER");
+    // As wide as the sheet: the greeting is longer than most titles.
+    panel.child("Title").get<ui::Rect>().setExtraSize({880, 170});
     kit::dim(window, 0.4f);
     panel.get<ui::Rect>().setAnchoredPosition({0, -210}); // clear of the game's name
     kit::label(panel, "Privacy",

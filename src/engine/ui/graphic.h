@@ -55,6 +55,9 @@ public:
     bool shrinksToFit = true;
     /// The most of its font size that it is shown at; `showAtOneSize` lowers it.
     float largestShare = 1;
+    /// When above 0, a text of one line that would have to shrink below this share of its font size is shown at that
+    /// share and cut short with an ellipsis instead, as a long name is.
+    float cutBelow = 0;
     /// As a share of the font size.
     float outline = 0;
     Color outlineColor = colors::black;

@@ -7,6 +7,7 @@ namespace {
 
 constexpr float shrinkStep = 0.95f;
 constexpr float smallestWrappedShare = 0.15f;
+constexpr char32_t ellipsis = U'\u2026';
 
 struct Line {
     std::size_t first = 0, end = 0;
@@ -75,12 +76,38 @@ std::pair<Block, float> fit(const Text& text, const std::vector<Letter>& letters
     return {block, std::min({share, shareThatFits(block.size, room), text.largestShare})};
 }
 
+/// Takes letters off the end, and puts an ellipsis there, until the line fits its room at that share.
+void cutShort(const Text& text, std::vector<Letter>& letters, float room, float share) {
+    const float edges = 2 * text.outline * text.fontSize;
+    const auto width = [&] {
+        float sum = edges;
+        for (const Letter& letter : letters)
+            sum += advanceOf(letter);
+        return sum * share;
+    };
+    if (letters.empty() || width() <= room)
+        return;
+    Letter mark = letters.back();
+    mark.character = ellipsis;
+    letters.push_back(mark);
+    while (letters.size() > 1 && width() > room)
+        letters.erase(letters.end() - 2);
+    while (letters.size() > 1 && letters[letters.size() - 2].character == ' ')
+        letters.erase(letters.end() - 2);
+}
+
 } // namespace
 
 Typeset typeset(const Text& text) {
-    const std::vector<Letter> letters = lettersOf(text);
+    std::vector<Letter> letters = lettersOf(text);
     const Area room = text.rect().area();
-    const auto [block, share] = fit(text, letters, room.size());
+    auto [block, share] = fit(text, letters, room.size());
+    if (const float floor = std::min(text.cutBelow, text.largestShare);
+        floor > 0 && !text.wraps && share < floor && room.size().x > 0) {
+        share = floor;
+        cutShort(text, letters, room.size().x, share);
+        block = breakLines(text, letters, room.size().x);
+    }
     const float edge = text.outline * text.fontSize * share;
 
     Typeset result{.shrinkage = share};

@@ -4,6 +4,7 @@
 #include "game/core/static_setting.h"
 #include "game/leaderboard/leader_board.h"
 #include "game/leaderboard/league_controller.h"
+#include "game/ui/localisation/localisation_no_ads.h"
 #include "game/ui/prefab_windows_ui_conteyner.h"
 #include "support/level_fixture.h"
 
@@ -40,6 +41,17 @@ TEST_F(TranslationsTest, TheTableHasEveryFixedText) {
     }
     for (const std::string& text : kit::untranslatedTexts())
         ADD_FAILURE() << "assets/json/LocalisationNoAds.json lacks \"" << text << '"';
+}
+
+TEST_F(TranslationsTest, TextsThatNameDifferentPlacesDifferInEveryLanguage) {
+    // The hero's shop, under the lobby's button, and the store of money packs, under the footer's tab.
+    constexpr std::pair<const char*, const char*> places[]{{"SHOP", "STORE"}};
+    const auto& table = LocalisationNoAds::LocalisationConfigNoAds();
+    for (const char* language : {"en-en", "ru-ru", "de-de", "es-es", "pt-pt", "fr-fr", "pt-br"})
+        for (const auto& [one, other] : places) {
+            ASSERT_TRUE(table.find(one) && table.find(other));
+            EXPECT_NE(table.find(one)->in(language), table.find(other)->in(language)) << language << ": " << one;
+        }
 }
 
 } // namespace

@@ -166,6 +166,7 @@ protected:
         enterLevel(21);
         visit("the town", {"Button_town"});
         game.run(4);
+        look("the town's hint to drag");
         visit("the town's options", {"Canvas/Button_settings"});
         visit("the town's shop", {"Panel/Close", "Canvas/Button_shop"});
 
@@ -232,6 +233,21 @@ TEST_F(WindowsTest, EveryTextShownIsInTheTableOfItsLanguageAndARowReadsAtOneSize
                 if (!isNameField(widget.path) && hasWordsBeyond(cells, widget.text) &&
                     listed.insert(widget.text).second)
                     ADD_FAILURE() << language << ", " << window << ": \"" << widget.text << "\" at " << widget.path;
+            // A caption on its own, which no row takes down with it.
+            for (const ui::Shown& shown : perLaunch<ui::Interface>().shownGraphics()) {
+                const auto* caption = dynamic_cast<const ui::Text*>(shown.graphic);
+                if (!caption || wordsOf(caption->text).empty() || isNameField(caption->object().path()))
+                    continue;
+                const std::string path = caption->object().path();
+                const bool inRow = std::ranges::any_of(rowsOfCaptions, [&](const std::vector<std::string>& row) {
+                    return std::ranges::any_of(row,
+                                               [&](const std::string& e) { return ('/' + path).ends_with('/' + e); });
+                });
+                if (const float share = caption->shrinkage();
+                    !inRow && share < smallestShare && listed.insert(path).second)
+                    ADD_FAILURE() << language << ", " << window << ": \"" << caption->text << "\" at " << path
+                                  << " shows at " << share << " of its size";
+            }
             for (const std::vector<std::string>& row : rowsOfCaptions) {
                 const std::vector<const ui::Text*> captions = shownCaptions(row);
                 if (captions.empty())

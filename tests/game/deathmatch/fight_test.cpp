@@ -2,15 +2,19 @@
 #include "engine/base/text.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/camera.h"
+#include "engine/ui/font.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/typesetting.h"
 #include "game/deathmatch/bullets.h"
 #include "game/deathmatch/camera_follow.h"
 #include "game/deathmatch/force_shield.h"
 #include "game/deathmatch/power_ups.h"
+#include "game/leaderboard/nickname_generator.h"
 #include "playtest/thumb.h"
 #include "support/screen_areas.h"
 #include "support/two_fingers.h"
 
+#include <ranges>
 #include <set>
 
 namespace dustmark::Deathmatch {
@@ -318,22 +322,51 @@ TEST_F(FightTest, NamesOverTheFightersKeepOutOfTheFeedTheBoardAndTheStick) {
     game.up();
 }
 
-TEST_F(FightTest, TheNamesOfTheFeedAndOfTheBoardKeepToOneSizeInEach) {
+/// Two of the longest words that it draws, run together, and the longest number that it adds.
+std::string longestGeneratedName() {
+    std::vector<std::string> pieces;
+    for (const std::string& nickname : NicknameGenerator::words().englishNicknames)
+        for (const auto piece : std::views::split(nickname, ' '))
+            pieces.emplace_back(piece.begin(), piece.end());
+    std::ranges::sort(pieces, std::greater{}, &std::string::size);
+    return pieces[0] + pieces[1] + "1000";
+}
+
+/// A default name of the widest digits.
+std::string widestDefaultName() {
+    const char widest = *std::ranges::max_element(std::string_view{"0123456789"}, {}, ui::font::advanceOf);
+    return "Player" + std::string(7, widest);
+}
+
+TEST_F(FightTest, TheNamesOfTheFeedAndOfTheBoardKeepTheirSizeAndALongOneIsCutShort) {
     enterQuietArena();
+    const std::string longest = longestGeneratedName();
     for (EnemyData& entry : roster()) {
         entry.coutnKills = 1;
-        entry.playerName = entry.id % 2 == 0 ? "Al" : "Bartholomew9999999";
+        entry.playerName = entry.id % 2 == 0 ? "Al" : longest;
     }
-    MainUI::Instance->AddEnemyName("Al", "Bartholomew9999999", 30);
-    MainUI::Instance->AddEnemyName("Bartholomew9999999", "Al", 30);
+    roster()[1].playerName = widestDefaultName();
+    MainUI::Instance->AddEnemyName("Al", longest, 30);
+    MainUI::Instance->AddEnemyName(longest, "Al", 30);
+    MainUI::Instance->AddEnemyName(roster()[1].playerName, "Al", 30);
     game.tick();
     for (const auto& [list, names] :
          {std::pair{"Feed", std::set<std::string>{"Killer", "Victim"}}, {"Board", std::set<std::string>{"Name"}}}) {
-        std::set<float> sizes;
-        for (const ui::Text* text : getObject(list).allInChildren<ui::Text>())
-            if (names.contains(text->object().name))
-                sizes.insert(text->fontSize * text->shrinkage());
-        EXPECT_EQ(sizes.size(), 1u) << list;
+        SCOPED_TRACE(list);
+        int cut = 0;
+        for (const ui::Text* text : getObject(list).allInChildren<ui::Text>()) {
+            if (!names.contains(text->object().name))
+                continue;
+            // As each row is written, whatever another row says.
+            EXPECT_FLOAT_EQ(text->shrinkage(), 1) << text->text;
+            const ui::Typeset set = ui::typeset(*text);
+            ASSERT_FALSE(set.letters.empty());
+            EXPECT_LE(set.end.x, text->rect().area().max.x + 0.5f) << text->text;
+            const bool isCut = set.letters.back().letter.character == U'\u2026';
+            EXPECT_EQ(isCut, text->text == upperCase(longest)) << text->text;
+            cut += isCut;
+        }
+        EXPECT_GT(cut, 0);
     }
 }
 

@@ -148,6 +148,28 @@ TEST_F(FooterTest, TheFireButtonsHintsGiveWayToEveryStepOfTheShopsTutorial) {
         EXPECT_TRUE(shows(hint)) << hint << " back at play";
 }
 
+// The challenges button's jump, which would take the eye from the step, waits under the overlay until the way back.
+TEST_F(FooterTest, TheChallengesButtonHoldsItsJumpWhileAStepOfTheShopsTutorialShows) {
+    arriveAt(5);
+    const Object& button = getObject("Button_challenges");
+    // Its largest scale over that many seconds.
+    const auto largestOver = [&](float seconds) {
+        float largest = 0;
+        for (int tick = 0; tick < seconds * 60; ++tick) {
+            game.tick();
+            largest = std::max(largest, button.localScale().x);
+        }
+        return largest;
+    };
+    EXPECT_FLOAT_EQ(largestOver(4), 1) << "under the first step";
+    for (const char* step : {"TutorShop/Tab_hero", "CharUpgradeTutor/Slot_iventory_1/Open/Button_money",
+                             "Perk_popup/Button_free", "TutorHelper/Tab_play"}) {
+        game.tapWhenReady(step);
+        game.run(0.6f);
+    }
+    EXPECT_GT(largestOver(3), 1.2f) << "back at play";
+}
+
 TEST_F(FooterTest, TheTutorialsWayBackWaitsForAWindowThatHasTakenTheFooterAway) {
     arriveAt(5);
     for (const char* step :

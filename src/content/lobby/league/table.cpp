@@ -118,6 +118,8 @@ void addHeader(LeaderBoard& table) {
     rays(header, "Rays", at(anchor::bottom, -370, 136).sized(300), ink::gold.withAlpha(0.6f));
     table.leagueLogo = image(header, "Logo", "", at(anchor::bottom, -370, 136).sized(220));
     table.leagueName = readout(header, "League", "", TextStyle::Title, at(anchor::bottom, 60, 180).sized(600, 100));
+    // Small enough that the longest name of a league, in any language, needs to shrink but little.
+    table.leagueName->fontSize = 72;
     table.seasonTimer = pill(header, "Timer", "icons/clock", at(anchor::bottom, 66, 80).sized(560, 70));
     table.seasonTimer->fontSize = 38;
     addTip(header);

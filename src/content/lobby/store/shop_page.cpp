@@ -95,7 +95,7 @@ Object& addBundle(Object& shelf, std::string name, std::string title, Color colo
 
 void addDailyBundles(InAppShopUi& shop, Object& list) {
     Object& heading = node(list, "Daily", sized(shelfWidth, 150));
-    ribbon(heading, "Title", "DAILY DEALS", at(anchor::left, 300, -10).sized(600, 140));
+    ribbon(heading, "Title", "DAILY DEALS", at(anchor::left, 315, -10).sized(630, 140));
     shop._globalTimer = pill(heading, "Timer", "icons/clock", at(anchor::right, -180, 8).sized(360, 76));
 
     Object& shelf = row(list, "Bundles", gap, sized(shelfWidth, bundleCard.y));

@@ -2,7 +2,10 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/controls.h"
+#include "game/core/entities_locator.h"
 #include "game/services/ads_button_guards.h"
+#include "game/ui/footer/footer_btn_controller.h"
+#include "game/ui/tutorial/tutorial_block_window.h"
 
 namespace dustmark {
 namespace {
@@ -32,6 +35,15 @@ Routine Tweener::enter() {
 
 Routine LobbyBtnAppearanceTween::jumpOut() {
     co_await seconds(0.6f);
+    // Under a step's overlay it would only take the eye from what the step shows, and behind another page no one
+    // would see it.
+    const auto inView = [] {
+        const Ref<FooterBtnController>& footer = EntitiesLocator::Instance().footerController;
+        return !TutorialBlockWindow::anyShown() &&
+               (!footer || footer->openPage() == FooterBtnController::TypeBtnEnum::scope);
+    };
+    while (!inView())
+        co_await endOfFrame();
     Object& button = object();
     auto& rect = button.get<ui::Rect>();
     const Vec2 home = rect.anchoredPosition();

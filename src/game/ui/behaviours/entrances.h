@@ -25,7 +25,8 @@ private:
     Routine enter();
 };
 
-/// Has a button at the right edge jump out once, shortly after the lobby opens.
+/// Has a button at the right edge jump out once, shortly after the lobby opens, or later once the lobby is in view
+/// with no tutorial step over it.
 class LobbyBtnAppearanceTween : public Component {
     void onStart() override { startRoutine(jumpOut()); }
 

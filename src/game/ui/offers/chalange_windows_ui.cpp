@@ -8,6 +8,7 @@
 #include "game/ui/localisation/localisation_no_ads.h"
 #include "game/ui/main_ui.h"
 #include "game/ui/prefab_windows_ui_conteyner.h"
+#include "game/ui/tutorial/tutorial_block_window.h"
 
 namespace dustmark {
 namespace {
@@ -112,9 +113,13 @@ void ChalangeWindowsUi::Exit() {
 
 void SlowBulletBtnUi::onStart() {
     _clickBtn->pressed.listen(*this, &SlowBulletBtnUi::ClickBnt);
-    const bool anyOpen = controller().CanShowChalangeAttemptBnt();
-    _attempt->setActive(anyOpen);
-    _maskFlash->setActive(anyOpen);
+    _anyOpen = controller().CanShowChalangeAttemptBnt();
+    _attempt->setActive(_anyOpen);
+    _maskFlash->setActive(_anyOpen);
+}
+
+void SlowBulletBtnUi::onLateUpdate() {
+    _maskFlash->setActive(_anyOpen && !TutorialBlockWindow::anyShown());
 }
 
 void SlowBulletBtnUi::ClickBnt() {

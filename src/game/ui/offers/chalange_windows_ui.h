@@ -42,11 +42,14 @@ public:
 
 private:
     void onStart() override;
+    /// The shine waits while a tutorial step shows.
+    void onLateUpdate() override;
 
     void ClickBnt();
     Routine recordImpression();
 
     Ref<Object> _chalangeWindows;
+    bool _anyOpen = false;
 };
 
 /// Makes the button on its object the way out of a curve-bullet level.
