@@ -388,6 +388,28 @@ describe('damaged records, and storage that goes away', () => {
       },
     },
     {
+      // A storage that has wedged: the transaction goes on, and the page never hears that it ended. The limit of a
+      // storing is shortened here.
+      name: 'a storing whose transaction never ends',
+      told: 3,
+      arm: () => {
+        Module.dataFolder.storingMs = 3000;
+        const connection = Module.dataFolder.connection;
+        const transaction = connection.transaction;
+        connection.transaction = function (...args) {
+          connection.transaction = transaction;
+          const made = transaction.apply(this, args);
+          return new Proxy(made, {
+            get: (target, key) => {
+              const value = Reflect.get(target, key);
+              return typeof value === 'function' ? value.bind(target) : value;
+            },
+            set: (target, key, value) => key === 'oncomplete' || key === 'onabort' || Reflect.set(target, key, value),
+          });
+        };
+      },
+    },
+    {
       // The connection is closed, and opening it again hangs; the answer, when it comes at last, is not used.
       name: 'an opening of the storage that never answers',
       told: 3,

@@ -42,6 +42,10 @@ Module.dataFolder = {
   /// the saves anyway, and for a storing, which would otherwise hold every later one back (see open).
   startOpenMs: 30000,
   storingOpenMs: 5000,
+  /// A storing that has neither ended nor failed by then, as over a storage that has wedged, is ended as failed, so
+  /// that it holds no later one back; what its transaction may still do is heard of no more.
+  storingMs: 20000,
+  overdueTimer: 0,
   /// What the game was last told of the storage (see tellStorage in browser_web.cpp), and whether it runs to hear it.
   trouble: 0,
   started: false,
@@ -114,9 +118,19 @@ Module.dataFolder = {
 
   /// Lets go of a connection that has ended or may have: the next storing opens it again and stores every file, since
   /// the storage may have lost them.
+  /// One that was let go before, heard of late, as by the abort of a storing that has since been tried again over a
+  /// fresh connection, changes nothing: what that one stored stands.
   lose(connection) {
-    if (this.connection === connection) this.connection = null;
+    if (this.connection && this.connection !== connection) {
+      this.close(connection);
+      return;
+    }
+    this.connection = null;
     this.whole = true;
+    this.close(connection);
+  },
+
+  close(connection) {
     try {
       connection.close();
     } catch (error) {
@@ -262,6 +276,8 @@ Module.dataFolder = {
   /// begun once more at once over a fresh one (see tryAgain); only when that one fails too is the game told.
   begin(storing, retry) {
     this.storing = storing;
+    clearTimeout(this.overdueTimer);
+    this.overdueTimer = setTimeout(() => this.overdue(storing), this.storingMs);
     if (this.connection) {
       this.send(storing, retry);
       return;
@@ -329,8 +345,8 @@ Module.dataFolder = {
       if (storing !== this.storing) return; // ended as failed already
       if (this.connection !== connection) {
         // The connection was lost while this was stored, as when another page deletes the database: what it stored
-        // may be gone with it, so every file is stored again at once, over a fresh connection.
-        this.begin(++this.stores, false);
+        // may be gone with it, so every file is stored again, at once over a fresh connection (see tryAgain).
+        this.tryAgain(storing, new DOMException('The storage was lost while it stored', 'AbortError'), retry);
         return;
       }
       this.known = now;
@@ -390,6 +406,8 @@ Module.dataFolder = {
   stored(storing, error) {
     if (!storing || storing !== this.storing) return;
     this.storing = 0;
+    clearTimeout(this.overdueTimer);
+    this.overdueTimer = 0;
     if (!this.stopped) {
       if (error) {
         this.refused(error);
@@ -403,6 +421,13 @@ Module.dataFolder = {
       this.store();
     }
     if (!this.storing) this.waiting.splice(0).forEach((done) => done());
+  },
+
+  /// Ends a storing that has taken too long as failed; the connection that it was on is let go.
+  overdue(storing) {
+    if (storing !== this.storing) return;
+    if (this.connection) this.lose(this.connection);
+    this.stored(storing, new DOMException(`The storing did not end within ${this.storingMs / 1000} s`, 'TimeoutError'));
   },
 
   /// Why the storage failed, as the game hears it: 1 when its quota is full, 2 when the browser refuses it or has
