@@ -4,14 +4,14 @@
 // throw of the store's shelves, no turn of the curve bullet and no step of the hero after it.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
   canvasPoint,
   launchBrowser,
   newProfile,
   openPhone,
   removeProfile,
-  serve,
+  sharedServer,
   site,
   waitForGame,
 } from './support/browser.mjs';
@@ -27,11 +27,7 @@ import {
 } from './support/playtest_page.mjs';
 import { fixtures, plantSaves } from './support/saves.mjs';
 
-let server;
-before(async () => {
-  server = await serve(mounts(site));
-});
-after(() => server?.close());
+const shared = sharedServer(mounts(site));
 
 /// The game on a browser of its own, on a fresh player or on the save of contract 21 (fixtures/README.md).
 async function openGame(t, { query = '', saves } = {}) {
@@ -41,8 +37,8 @@ async function openGame(t, { query = '', saves } = {}) {
     await browser.close();
     await removeProfile(profile);
   });
-  if (saves) await plantSaves(browser, `${server.url}playtest/manifest.webmanifest`, join(fixtures, saves));
-  const page = await openPhone(browser, `${server.url}playtest/${query}`);
+  if (saves) await plantSaves(browser, `${shared.server.url}playtest/manifest.webmanifest`, join(fixtures, saves));
+  const page = await openPhone(browser, `${shared.server.url}playtest/${query}`);
   await waitForGame(page, 60000);
   return page;
 }

@@ -8,7 +8,7 @@
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
   launchBrowser,
   newProfile,
@@ -17,7 +17,7 @@ import {
   press,
   release,
   removeProfile,
-  serve,
+  sharedServer,
   site,
   waitForGame,
 } from './support/browser.mjs';
@@ -39,11 +39,7 @@ const sizes = screenshots
   ? [phone, { ...phone, width: 412, height: 915 }, { ...phone, width: 768, height: 1024 }]
   : [phone];
 
-let server;
-before(async () => {
-  server = await serve(mounts(site));
-});
-after(() => server?.close());
+const shared = sharedServer(mounts(site));
 
 /// The game on a browser of its own, whose storage holds the save of contract 21 before the game starts; its lobby
 /// is up. After the test the browser is closed and its profile removed.
@@ -55,8 +51,8 @@ async function openContract21(t, viewport) {
     await removeProfile(profile);
   });
   // Any document of the site has its storage.
-  await plantSaves(browser, `${server.url}playtest/manifest.webmanifest`, join(fixtures, 'level-21'));
-  const page = await openPhone(browser, `${server.url}playtest/`, viewport);
+  await plantSaves(browser, `${shared.server.url}playtest/manifest.webmanifest`, join(fixtures, 'level-21'));
+  const page = await openPhone(browser, `${shared.server.url}playtest/`, viewport);
   await waitForGame(page, 60000);
   await waitUntil('the lobby of contract 21', () => shows(page, 'CONTRACT 21'));
   return page;

@@ -151,15 +151,21 @@ function newBuild(folder, mark) {
   return buildIn(folder);
 }
 
-const playing = (...marks) => `[${buildOfPage}, ${marks.map((mark) => `window.${mark} ?? false`).join(', ')}]`;
-
-test('a new build is taken whole at the next visit, and its page asks only for its own files', async () => {
+/// A first visit to a copy of the site, once its worker keeps the copy's build, `first`.
+async function firstVisitOfACopy() {
   const folder = siteCopy();
   const first = buildIn(folder);
   const server = await served(folder);
   const page = await freshPage(server.url);
   await gameShown(page);
   assert.deepEqual(await peek(page, workerSettled()), [first]);
+  return { folder, first, server, page };
+}
+
+const playing = (...marks) => `[${buildOfPage}, ${marks.map((mark) => `window.${mark} ?? false`).join(', ')}]`;
+
+test('a new build is taken whole at the next visit, and its page asks only for its own files', async () => {
+  const { folder, first, server, page } = await firstVisitOfACopy();
 
   // The next visit plays the build that is kept, while the new one comes in; the one after that plays the new one,
   // every file of it.
@@ -183,12 +189,7 @@ test('a new build is taken whole at the next visit, and its page asks only for i
 
 // A host that alters a file, or an upload left half done.
 test('an altered build plays as the host serves it by the second visit, the last whole one offline, and is kept once whole', async () => {
-  const folder = siteCopy();
-  const first = buildIn(folder);
-  const server = await served(folder);
-  const page = await freshPage(server.url);
-  await gameShown(page);
-  assert.deepEqual(await peek(page, workerSettled()), [first]);
+  const { folder, first, server, page } = await firstVisitOfACopy();
 
   // The host alters the new build's script after its digests were written.
   const second = newBuild(folder, 'secondBuild');
@@ -233,12 +234,7 @@ test('an altered build plays as the host serves it by the second visit, the last
 
 // A phone whose storage is nearly full: the browser refuses to keep the new build.
 test('a new build that the browser has no room to keep plays from the network, and the log says which file and why', async () => {
-  const folder = siteCopy();
-  const first = buildIn(folder);
-  const server = await served(folder);
-  const page = await freshPage(server.url);
-  await gameShown(page);
-  assert.deepEqual(await peek(page, workerSettled()), [first]);
+  const { folder, first, server, page } = await firstVisitOfACopy();
   const { usage } = await peek(page, 'navigator.storage.estimate()');
   await page.session.send('Storage.overrideQuotaForOrigin', {
     origin: new URL(server.url).origin,

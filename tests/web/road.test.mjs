@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { before, test } from 'node:test';
 import {
   launchBrowser,
   moveTo,
@@ -15,7 +15,7 @@ import {
   release,
   removeProfile,
   root,
-  serve,
+  sharedServer,
   site,
   tap,
   waitForGame,
@@ -36,12 +36,8 @@ import {
 const screenshots = join(root, 'build-web/screenshots');
 const money = 'MONEY_count/Money_count_Text';
 
-let server;
-before(async () => {
-  server = await serve(mounts(site));
-  mkdirSync(screenshots, { recursive: true });
-});
-after(() => server?.close());
+const shared = sharedServer(mounts(site));
+before(() => mkdirSync(screenshots, { recursive: true }));
 
 /// A browser on a profile of its own. After the test, the browser that it has then is closed and the profile removed.
 async function freshBrowser(t) {
@@ -55,7 +51,7 @@ async function freshBrowser(t) {
 }
 
 async function openGame(browser, query = '') {
-  const page = await openPhone(browser, `${server.url}playtest/${query}`);
+  const page = await openPhone(browser, `${shared.server.url}playtest/${query}`);
   await waitForGame(page, 60000);
   return page;
 }

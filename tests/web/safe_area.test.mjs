@@ -2,14 +2,14 @@
 // translucent status bar is, and the game must keep to the part of the screen that they leave free: the lobby's top
 // row of buttons and counters would otherwise sit under the status bar, and the footer under the home bar.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
   launchBrowser,
   newProfile,
   openPhone,
   phone,
   removeProfile,
-  serve,
+  sharedServer,
   site,
   sleep,
   tap,
@@ -17,11 +17,7 @@ import {
 } from './support/browser.mjs';
 import { mounts, shows, waitUntil, whenPressable } from './support/playtest_page.mjs';
 
-let server;
-before(async () => {
-  server = await serve(mounts(site));
-});
-after(() => server?.close());
+const shared = sharedServer(mounts(site));
 
 /// Where the canvas is on the page, and its buffer.
 const canvasNow = (page) =>
@@ -68,7 +64,7 @@ test('the game keeps clear of a notch and a home bar, upright and turned, and ta
     await browser.close();
     await removeProfile(profile);
   });
-  const page = await openPhone(browser, `${server.url}playtest/`);
+  const page = await openPhone(browser, `${shared.server.url}playtest/`);
   const session = await page.createCDPSession();
   await waitForGame(page, 60000);
 

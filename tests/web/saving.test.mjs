@@ -2,7 +2,7 @@
 // hands, and a quota too small to store anything. The test-only page only watches; every action is a touch, or one of
 // the game's own developer keys where the test says so.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
   canvasPoint,
   launchBrowser,
@@ -10,7 +10,7 @@ import {
   openPhone,
   removeProfile,
   root,
-  serve,
+  sharedServer,
   site,
   sleep,
   tap,
@@ -32,11 +32,7 @@ import { join } from 'node:path';
 
 const screenshots = join(root, 'build-web/screenshots');
 
-let server;
-before(async () => {
-  server = await serve(mounts(site));
-});
-after(() => server?.close());
+const shared = sharedServer(mounts(site));
 
 const number = (text) => Number(String(text).replace(/[^0-9-]/g, ''));
 
@@ -55,7 +51,7 @@ function randomFrom(seed) {
 const plainPhone = { width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
 
 async function openGame(browser) {
-  const page = await openPhone(browser, `${server.url}playtest/?dev`, plainPhone);
+  const page = await openPhone(browser, `${shared.server.url}playtest/?dev`, plainPhone);
   await waitForGame(page, 60000);
   return page;
 }
@@ -175,7 +171,7 @@ const sequences = {
 /// What the first visit to the town makes of the planted saves' money, from a visit in a browser of its own.
 async function firstVisitMoney(browser, fixture) {
   const context = await browser.createBrowserContext();
-  await plantSaves(context, `${server.url}manifest.webmanifest`, fixture);
+  await plantSaves(context, `${shared.server.url}manifest.webmanifest`, fixture);
   const page = await openGame(context);
   await inTheLobby(page);
   await touch(page, 'Buttons/Button_town');
@@ -195,7 +191,7 @@ async function playKilled(fixture, order, kills, random, firstVisit) {
   let browser = await launchBrowser(profile);
   const findings = [];
   try {
-    await plantSaves(browser, `${server.url}manifest.webmanifest`, fixture);
+    await plantSaves(browser, `${shared.server.url}manifest.webmanifest`, fixture);
     let page = await openGame(browser);
     await inTheLobby(page);
     let had = await holdings(page);
@@ -291,9 +287,9 @@ test('a quota too small for the saves: a won level shows the notice, play goes o
   browser = await launchBrowser(profile);
   page = await openPhone(browser, 'about:blank', plainPhone);
   const quota = await page.createCDPSession();
-  const origin = server.url.slice(0, -1);
+  const origin = shared.server.url.slice(0, -1);
   await quota.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 }); // 0 would mean no limit
-  await page.goto(`${server.url}playtest/?dev`);
+  await page.goto(`${shared.server.url}playtest/?dev`);
   await waitForGame(page, 60000);
   await waitUntil('the lobby of contract 1', () => shows(page, 'CONTRACT 1'));
 

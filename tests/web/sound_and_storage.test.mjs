@@ -2,11 +2,11 @@
 // sound, and browser storage that refuses the saves, which the game outlives.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { launchBrowser, newProfile, press, release, removeProfile, sharedBrowser, sleep, tap } from './support/browser.mjs';
+import { launchBrowser, newProfile, removeProfile, sharedBrowser, sleep, tap } from './support/browser.mjs';
 import { join } from 'node:path';
 import {
+  aimOnce,
   complaints,
-  fireButton,
   gameName,
   gameShown,
   hideFor,
@@ -15,6 +15,7 @@ import {
   openPage,
   passConsent,
   peek,
+  recordStorageTells,
   peekUntil,
   soundState,
 } from './support/page.mjs';
@@ -193,11 +194,7 @@ describe('storage that the browser refuses', () => {
       assert.match(warning.text, refusal.reason);
       assert.deepEqual(await storedUntil(page, () => true), kept);
 
-      const from = page.said.length;
-      await press(page, fireButton.x, fireButton.y);
-      await lineAfter(page, /Text :->COVER<-/, { from });
-      await release(page);
-      await lineAfter(page, /Text :->HOLD TO AIM<-/, { from });
+      await aimOnce(page);
       assert.equal(linesLike(page, refused).length, 1, 'said once');
       assert.deepEqual(complaints(page, [refused]), []);
 
@@ -248,11 +245,7 @@ test('once the saves hold progress, the page asks the browser once to keep them'
   await passConsent(page);
   await lineAfter(page, /Text :->HOLD TO AIM<-/);
   await lineAfter(page, /^The browser (keeps|may delete) the saves/);
-  const from = page.said.length;
-  await press(page, fireButton.x, fireButton.y);
-  await lineAfter(page, /Text :->COVER<-/, { from });
-  await release(page);
-  await lineAfter(page, /Text :->HOLD TO AIM<-/, { from });
+  await aimOnce(page);
   await storedUntil(page, () => true);
   assert.equal(await peek(page, 'window.keepAsked'), 1);
   assert.deepEqual(complaints(page), []);
@@ -335,11 +328,7 @@ describe('damaged records, and storage that goes away', () => {
       const { context, page, before } = await inTheLobbyWithTheConsentStored();
       await going.go(page);
       // The game's next storing may come at once, and bring every file back before anything else can look.
-      const from = page.said.length;
-      await press(page, fireButton.x, fireButton.y);
-      await lineAfter(page, /Text :->COVER<-/, { from });
-      await release(page);
-      await lineAfter(page, /Text :->HOLD TO AIM<-/, { from });
+      await aimOnce(page);
 
       const after = await storedUntil(page, (files) => Object.keys(before).every((key) => files[key]), 'every file');
       assert.notEqual(after['/data/sniper_relase'], before['/data/sniper_relase'], 'the progress since is stored');
@@ -445,26 +434,12 @@ describe('damaged records, and storage that goes away', () => {
   for (const throwing of throwings) {
     test(`a storing that throws (${throwing.name}) ends, and the next change is stored`, async () => {
       const { context, page, before } = await inTheLobbyWithTheConsentStored();
-      await page.evaluate(() => {
-        window.told = [];
-        const tell = Module._tellStorage;
-        Module._tellStorage = (trouble) => {
-          window.told.push(trouble);
-          tell(trouble);
-        };
-      });
+      await recordStorageTells(page);
       await page.evaluate(throwing.arm);
-      const aim = async () => {
-        const from = page.said.length;
-        await press(page, fireButton.x, fireButton.y);
-        await lineAfter(page, /Text :->COVER<-/, { from });
-        await release(page);
-        await lineAfter(page, /Text :->HOLD TO AIM<-/, { from });
-      };
-      await aim();
+      await aimOnce(page);
       await peekUntil(page, '!Module.dataFolder.timer && !Module.dataFolder.storing', { what: 'the storing to end' });
       // The next change; a storing once more goes through.
-      await aim();
+      await aimOnce(page);
       const after = await storedUntil(
         page,
         (files) => files['/data/sniper_relase'] !== before['/data/sniper_relase'],
@@ -509,15 +484,10 @@ describe('damaged records, and storage that goes away', () => {
       const { context, page, before } = await inTheLobbyWithTheConsentStored();
 
       // The site's data is cleared, and the game's connection, told nothing, fails every storing from then on.
+      await recordStorageTells(page);
       await page.evaluate(
         () =>
           new Promise((done, fail) => {
-            window.told = [];
-            const tell = Module._tellStorage;
-            Module._tellStorage = (trouble) => {
-              window.told.push(trouble);
-              tell(trouble);
-            };
             const opening = indexedDB.open('/data');
             opening.onsuccess = () => {
               const clearing = opening.result.transaction('FILE_DATA', 'readwrite');
@@ -531,11 +501,7 @@ describe('damaged records, and storage that goes away', () => {
           }),
       );
       await page.evaluate(deadEnd.kill);
-      const from = page.said.length;
-      await press(page, fireButton.x, fireButton.y);
-      await lineAfter(page, /Text :->COVER<-/, { from });
-      await release(page);
-      await lineAfter(page, /Text :->HOLD TO AIM<-/, { from });
+      await aimOnce(page);
 
       const after = await storedUntil(page, (files) => Object.keys(before).every((key) => files[key]), 'every file');
       assert.notEqual(after['/data/sniper_relase'], before['/data/sniper_relase'], 'the progress since is stored');

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { sharedBrowser, site, sleep, tap } from './support/browser.mjs';
-import { complaints, gameShown, hideFor, openPage, peekUntil } from './support/page.mjs';
+import { complaints, gameShown, hideFor, openPage, peekUntil, recordStorageTells } from './support/page.mjs';
 import { mounts, shows, textOf, waitForStoredSaves, waitUntil, whenPressable } from './support/playtest_page.mjs';
 import { storedRecords } from './support/saves.mjs';
 
@@ -131,14 +131,7 @@ describe('tabs of one address', () => {
       },
     });
     // Shown again, the page goes on to the consent screen's next steps, and each hiding would store.
-    await page.evaluate(() => {
-      window.told = [];
-      const tell = Module._tellStorage;
-      Module._tellStorage = (trouble) => {
-        window.told.push(trouble);
-        tell(trouble);
-      };
-    });
+    await recordStorageTells(page);
     await touch(page, 'Consent/Continue');
     await offers(page, 'Dustmark moved to another tab.');
     let after;

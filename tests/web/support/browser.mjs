@@ -141,17 +141,25 @@ export async function removeProfile(profile) {
   await rm(profile, { recursive: true, force: true });
 }
 
-/// The server and the browser that the tests of one file share: started before them, stopped after them.
-export function sharedBrowser(mounts) {
+/// The server that the tests of one file share, as `shared.server`: started before them, stopped after them.
+export function sharedServer(mounts) {
   const shared = {};
   before(async () => {
     shared.server = await serve(mounts);
+  });
+  after(() => shared.server?.close());
+  return shared;
+}
+
+/// The server and the browser that the tests of one file share: started before them, stopped after them.
+export function sharedBrowser(mounts) {
+  const shared = sharedServer(mounts);
+  before(async () => {
     shared.profile = await newProfile();
     shared.browser = await launchBrowser(shared.profile);
   });
   after(async () => {
     await shared.browser?.close();
-    shared.server?.close();
     await removeProfile(shared.profile);
   });
   return shared;

@@ -1,6 +1,6 @@
 // What the tests of the page around the game share: a page that keeps each console line with its kind and time, set
 // up before it loads, and looks that neither give the page a user gesture nor wait on more than a condition.
-import { canvasPoint, openPhone, phone, sleep, tap } from './browser.mjs';
+import { canvasPoint, openPhone, phone, press, release, sleep, tap } from './browser.mjs';
 
 /// Where the consent's CONTINUE is, in the game's viewport coordinates, on a phone's screen and a desktop window's
 /// 600 x 800 canvas (from playtest's `ui` at the same sizes).
@@ -100,6 +100,28 @@ export async function passConsent(page, { mouse = false } = {}) {
       if (attempt === 4) throw error;
     }
   }
+}
+
+/// In the lobby, a finger holds the fire button until the scope is up and lets go: a shot, which the game saves.
+export async function aimOnce(page) {
+  const from = page.said.length;
+  await press(page, fireButton.x, fireButton.y);
+  await lineAfter(page, /Text :->COVER<-/, { from });
+  await release(page);
+  await lineAfter(page, /Text :->HOLD TO AIM<-/, { from });
+}
+
+/// From now on `window.told` lists what the page tells the game of each storing: 0 when it was stored, otherwise the
+/// trouble (see data_folder.js).
+export async function recordStorageTells(page) {
+  await page.evaluate(() => {
+    window.told = [];
+    const tell = Module._tellStorage;
+    Module._tellStorage = (trouble) => {
+      window.told.push(trouble);
+      tell(trouble);
+    };
+  });
 }
 
 /// Hides the page behind another tab of its browser for `milliseconds`, then brings it back.
