@@ -19,6 +19,7 @@ import {
 import {
   ask,
   mounts,
+  runFor,
   shows,
   textOf,
   waitForStoredSaves,
@@ -99,14 +100,17 @@ const sequences = {
     killWithinMs: 3000,
     async act(page, seen) {
       await touch(page, 'Footer/Bar/Tabs/Tab_store');
-      // The money packs are below the bundles: a finger pushes the shelves up.
+      // The money packs are below the bundles: a finger pushes the shelves up, once the store has come in.
       await whenPressable(page, 'InAppShop/Close');
+      await runFor(page, 0.5);
       const from = await canvasPoint(page, 0.5, 0.3);
       const to = await canvasPoint(page, 0.5, 0.75);
       await page.touchscreen.touchStart(from.x, from.y);
       for (let step = 1; step <= 3; ++step) {
         await page.touchscreen.touchMove(from.x, from.y + ((to.y - from.y) * step) / 3);
       }
+      // The finger rests before it lifts, so that the shelves stop where it left them, with no throw.
+      await runFor(page, 0.3);
       await page.touchscreen.touchEnd();
       seen.pack = number(await textOf(page, 'money_pack1/Text_count'));
       await touch(page, 'money_pack1/Button_money');
